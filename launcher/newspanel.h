@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QWebView;
+
+// The news page shown in the launcher, with %1 for the text and link colour and %2 for the
+// line under each item.
+QString lightNewsPage();
+
+// Makes the news view see-through and installs the user style sheet of the light or dark theme.
+void applyNewsCss(QWebView *view, bool light);

@@ -1,0 +1,11 @@
+#include "orndocspreviewreview.h"
+
+#include <QWidget>
+
+OrndocsPreviewReview::OrndocsPreviewReview(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+OrndocsPreviewReview::~OrndocsPreviewReview() = default;
