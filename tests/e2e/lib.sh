@@ -1,0 +1,136 @@
+# Helpers for the end-to-end scripts: drive the real launcher from outside with xdotool and read
+# only the screen, window state, exit codes and files. Source after with-x.sh has set DISPLAY.
+PASS=0 FAIL=0
+WORK=$(mktemp -d /tmp/thornveil-e2e.XXXXXX)
+DESKTOP='#3a6ea5'
+LAUNCHER_PID=
+trap 'stop_launcher; rm -rf "$WORK"' EXIT
+
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        PASS=$((PASS + 1))
+        echo "PASS: $name"
+    else
+        FAIL=$((FAIL + 1))
+        echo "FAIL: $name"
+    fi
+}
+summary() { echo "$PASS passed, $FAIL failed"; [ "$FAIL" -eq 0 ]; }
+
+# until_true CONDITION [SECONDS]: poll a shell condition, bounded (default 3 s)
+until_true() {
+    local cond=$1 n=$((${2:-3} * 20))
+    for _ in $(seq "$n"); do
+        eval "$cond" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Form geometry in the window's coordinates: x y width height.
+declare -A FORM=(
+    [btnStartGame]="386 496 200 49" [btnStartStop]="757 504 126 32" [btnExit]="845 121 34 30"
+    [btnHide]="806 121 39 30" [btnBatAuto]="243 504 128 32" [btnOpenAutoPK]="100 506 120 31"
+    [btnOpenConfigDlg]="610 504 132 32" [webView]="411 242 469 138"
+    [rbtnResolution1024]="455 394 205 30" [rbtnResolution800]="681 394 194 30"
+    [statusArea]="377 437 483 54"
+)
+
+# start_launcher [arguments...]: the real program in the background, its stderr kept
+start_launcher() {
+    "$THORNVEIL" "$@" 2>>"$WORK/launcher.log" &
+    LAUNCHER_PID=$!
+}
+stop_launcher() {
+    [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null && wait "$LAUNCHER_PID" 2>/dev/null
+    LAUNCHER_PID=
+}
+# wait_exit PID SECONDS: prints the exit code, or "timeout" (and kills the process)
+wait_exit() {
+    local pid=$1
+    if until_true "! kill -0 $pid 2>/dev/null" "$2"; then
+        wait "$pid"
+        echo $?
+    else
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        echo timeout
+    fi
+}
+show_log() { [ -s "$WORK/launcher.log" ] && grep -v 'Could not create pixmap' "$WORK/launcher.log" | tail -40 >&2; true; }
+
+# visible windows of a process whose _NET_WM_NAME is exactly the given title
+windows_titled() {
+    local pid=$1 title=$2 w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ] && echo "$w"
+    done
+}
+# wait_window PID TITLE [SECONDS]: prints the window id once it is visible
+wait_window() {
+    local w
+    until_true "w=\$(windows_titled $1 '$2' | head -1); [ -n \"\$w\" ]" "${3:-20}" && echo "$w"
+}
+# visible tooltip windows of a process
+tooltips() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_TOOLTIP' && echo "$w"
+    done
+}
+tooltip_count() { tooltips "$1" | wc -l; }
+
+win_pos() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'; }
+win_size() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w "x" h}'; }
+map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State/{print $3}'; }
+focused() { xdotool getwindowfocus 2>/dev/null; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{print $NF}'; }
+# is_focused WIN: the input focus is on the window or on a child of it
+is_focused() { local f; f=$(focused) && [ "$f" = "$1" ] || [ "$(printf '%d' "$(active_window)" 2>/dev/null)" = "$1" ]; }
+
+# screen point of a spot in the window: at WIN WIDGET -> centre of the widget; at WIN x y -> that point
+at() {
+    local win=$1 wx wy
+    read -r wx wy < <(win_pos "$win")
+    if [ $# -eq 2 ]; then
+        local x y w h
+        read -r x y w h <<<"${FORM[$2]}"
+        echo $((wx + x + w / 2)) $((wy + y + h / 2))
+    else
+        echo $((wx + $2)) $((wy + $3))
+    fi
+}
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+click_widget() { click_at $(at "$1" "$2"); }
+# drag X Y DX DY: press, move in steps, release
+drag() {
+    local x=$1 y=$2 dx=$3 dy=$4
+    xdotool mousemove --sync "$x" "$y" mousedown 1 \
+        mousemove $((x + dx / 3)) $((y + dy / 3)) sleep 0.05 \
+        mousemove $((x + 2 * dx / 3)) $((y + 2 * dy / 3)) sleep 0.05 \
+        mousemove $((x + dx)) $((y + dy)) sleep 0.05 mouseup 1
+}
+
+screenshot() { import -window root "$1"; }
+# crop_window SHOT WIN OUT [x y w h]: the window's area (or a part of it) of a screenshot
+crop_window() {
+    local wx wy x=0 y=0 w=960 h=640
+    read -r wx wy < <(win_pos "$2")
+    [ $# -ge 7 ] && { x=$4; y=$5; w=$6; h=$7; }
+    convert "$1" -crop "${w}x${h}+$((wx + x))+$((wy + y))" +repage "$3"
+}
+# region_shot WIN WIDGET OUT: the screen inside one form rectangle, now
+region_shot() {
+    screenshot "$WORK/region-full.png"
+    crop_window "$WORK/region-full.png" "$1" "$3" ${FORM[$2]}
+}
+# differing_pixels A B: how many pixels differ between two pictures of one size
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{print int($1)}'; }
+# rgba_dump IMG: one line "r g b a" per pixel, row by row
+rgba_dump() { convert "$1" -alpha on -depth 8 rgba:- | od -An -v -tu1 -w4; }
+
+# rss_kb PID: resident memory of a process
+rss_kb() { awk '/^VmRSS:/{print $2}' "/proc/$1/status" 2>/dev/null; }
