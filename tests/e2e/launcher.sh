@@ -120,24 +120,12 @@ open_dialog() {
     [ -n "$DLG" ] && until_true "is_focused $DLG" 5
 }
 dialog_gone() { until_true "[ -z \"\$(windows_titled $LAUNCHER_PID '$DIALOG_TITLE')\" ]" 5; }
-# the "Đồng ý" button is the only bronze (#b98c42) area of the dialog
-click_agree() {
-    local dx dy bx by
-    read -r dx dy < <(win_pos "$DLG")
-    screenshot "$WORK/dialog.png"
-    read -r bx by < <(convert "$WORK/dialog.png" -crop "$(win_size "$DLG")+$dx+$dy" +repage \
-        -fill white -fuzz 3% -opaque '#b98c42' -fill black +opaque white -depth 8 gray:- |
-        od -An -v -tu1 -w1 | awk -v w="${DLG_W:-$(win_size "$DLG" | cut -dx -f1)}" \
-            '$1 == 255 { sx += (NR - 1) % w; sy += int((NR - 1) / w); n++ } END { if (n > 50) print int(sx / n), int(sy / n) }')
-    [ -n "$bx" ] || { echo "  no Đồng ý button on screen"; return 1; }
-    click_at $((dx + bx)) $((dy + by))
-}
 check "Cấu Hình opens the dialog titled \"$DIALOG_TITLE\"" open_dialog
 if [ -n "${DLG:-}" ]; then
     xdotool key Escape
     check "Escape closes the dialog" dialog_gone
     check "Cấu Hình opens the dialog again" open_dialog
-    [ -n "${DLG:-}" ] && click_agree
+    [ -n "${DLG:-}" ] && click_agree "$DLG"
     check "Đồng ý closes the dialog" dialog_gone
 fi
 

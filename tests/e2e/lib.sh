@@ -132,5 +132,19 @@ differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{print int($
 # rgba_dump IMG: one line "r g b a" per pixel, row by row
 rgba_dump() { convert "$1" -alpha on -depth 8 rgba:- | od -An -v -tu1 -w4; }
 
+# the "Đồng ý" button is the only bronze (#b98c42) area of the dialog
+click_agree() { # click_agree DIALOG
+    local DLG=$1
+    local dx dy bx by
+    read -r dx dy < <(win_pos "$DLG")
+    screenshot "$WORK/dialog.png"
+    read -r bx by < <(convert "$WORK/dialog.png" -crop "$(win_size "$DLG")+$dx+$dy" +repage \
+        -fill white -fuzz 3% -opaque '#b98c42' -fill black +opaque white -depth 8 gray:- |
+        od -An -v -tu1 -w1 | awk -v w="$(win_size "$DLG" | cut -dx -f1)" \
+            '$1 == 255 { sx += (NR - 1) % w; sy += int((NR - 1) / w); n++ } END { if (n > 50) print int(sx / n), int(sy / n) }')
+    [ -n "$bx" ] || { echo "  no Đồng ý button on screen"; return 1; }
+    click_at $((dx + bx)) $((dy + by))
+}
+
 # rss_kb PID: resident memory of a process
 rss_kb() { awk '/^VmRSS:/{print $2}' "/proc/$1/status" 2>/dev/null; }
