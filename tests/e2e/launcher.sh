@@ -139,7 +139,8 @@ check "restored, the window is viewable" until_true "[ \"\$(map_state $WIN)\" = 
 # 7. close
 until_true "is_focused $WIN" 5
 click_widget "$WIN" btnExit
-code=$(wait_exit "$LAUNCHER_PID" 30)
+wait_exit "$LAUNCHER_PID" 30
+code=$EXIT_CODE
 LAUNCHER_PID=
 check "the close button ends the process with code 0 (got $code)" test "$code" = 0
 [ "$FAIL" -eq 0 ] || show_log

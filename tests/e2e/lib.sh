@@ -48,16 +48,16 @@ stop_launcher() {
     [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null && wait "$LAUNCHER_PID" 2>/dev/null
     LAUNCHER_PID=
 }
-# wait_exit PID SECONDS: prints the exit code, or "timeout" (and kills the process)
+# wait_exit PID SECONDS: sets EXIT_CODE to the exit code of a child, or "timeout" (and kills it)
 wait_exit() {
     local pid=$1
     if until_true "! kill -0 $pid 2>/dev/null" "$2"; then
         wait "$pid"
-        echo $?
+        EXIT_CODE=$?
     else
         kill -9 "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
-        echo timeout
+        EXIT_CODE=timeout
     fi
 }
 show_log() { [ -s "$WORK/launcher.log" ] && grep -v 'Could not create pixmap' "$WORK/launcher.log" | tail -40 >&2; true; }

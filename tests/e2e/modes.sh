@@ -5,25 +5,28 @@ set -u
 THORNVEIL=$1
 source "$(dirname "$0")/lib.sh"
 
-# run_mode DIR SECONDS ARGS...: runs the program in DIR, prints its exit code (or "timeout")
+# run_mode DIR SECONDS ARGS...: runs the program in DIR; its exit code (or "timeout") in EXIT_CODE
 run_mode() {
     local dir=$1 t=$2
     shift 2
-    (cd "$dir" && "$THORNVEIL" "$@" 2>>"$WORK/launcher.log") &
+    (cd "$dir" && exec "$THORNVEIL" "$@" 2>>"$WORK/launcher.log") &
     wait_exit $! "$t"
 }
 
-code=$(run_mode "$WORK" 60 --check-motion)
+run_mode "$WORK" 60 --check-motion
+code=$EXIT_CODE
 check "--check-motion ends with 0 (got $code)" test "$code" = 0
 
 mkdir -p "$WORK/snap"
-code=$(run_mode "$WORK/snap" 60 --snapshot)
+run_mode "$WORK/snap" 60 --snapshot
+code=$EXIT_CODE
 check "--snapshot ends with 0 (got $code)" test "$code" = 0
 check "--snapshot writes VELMORA_demo_ver_1.png, 960x640" \
     test "$(identify -format '%m %wx%h' "$WORK/snap/VELMORA_demo_ver_1.png" 2>/dev/null)" = "PNG 960x640"
 rm -f "$WORK/snap/VELMORA_demo_ver_1.png"
 touch "$WORK/snap/VELMORA_demo_ver_1.png" "$WORK/snap/VELMORA_demo_ver_3.png"
-code=$(run_mode "$WORK/snap" 60 --snapshot)
+run_mode "$WORK/snap" 60 --snapshot
+code=$EXIT_CODE
 check "--snapshot fills the first free number (got $code, files: $(cd "$WORK/snap" && echo *))" \
     eval "[ '$code' = 0 ] && [ -s '$WORK/snap/VELMORA_demo_ver_2.png' ] && [ ! -s '$WORK/snap/VELMORA_demo_ver_3.png' ]"
 
@@ -45,7 +48,8 @@ while kill -0 "$REVIEW" 2>/dev/null && [ "$(now_ms)" -lt "$deadline" ]; do
     polls=$((polls + 1))
     sleep 0.05
 done
-code=$(wait_exit "$REVIEW" 1)
+wait_exit "$REVIEW" 1
+code=$EXIT_CODE
 echo "  focus polled $polls times during the review, on the review window $stolen times"
 check "--orndocs-review ends with 0 (got $code)" test "$code" = 0
 check "the review window never takes the focus" test "$stolen" -eq 0 -a "$polls" -gt 10

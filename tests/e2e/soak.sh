@@ -122,7 +122,8 @@ if [ "${THORNVEIL_SANITIZED:-0}" != 1 ]; then
         test -n "$settled" -a -n "$end_rss" -a $((${end_rss:-0} - ${settled:-0})) -le "$SLACK"
 fi
 click_widget "$WIN" btnExit
-code=$(wait_exit "$LAUNCHER_PID" 60)
+wait_exit "$LAUNCHER_PID" 60
+code=$EXIT_CODE
 LAUNCHER_PID=
 check "the launcher closes with code 0 after the soak (got $code)" test "$code" = 0
 [ "$FAIL" -eq 0 ] || show_log
