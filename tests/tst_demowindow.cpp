@@ -72,6 +72,10 @@ void TestDemoWindow::windowSettings()
     QCOMPARE(m_window->windowOpacity(), 1.0);
     QVERIFY(!m_window->parent());
     QCOMPARE(m_window->metaObject(), &QMainWindow::staticMetaObject);
+    // Without the review switch nothing is scheduled.
+    const int children = m_window->children().size();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_window->children().size(), children);
 }
 
 void TestDemoWindow::press_data()
