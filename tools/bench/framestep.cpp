@@ -1,0 +1,107 @@
+#include "demowindow.h"
+#include "launcherstartup.h"
+#include "ui_updater.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWebView>
+
+#include <algorithm>
+#include <vector>
+
+// The work of one review frame step on the real launcher window, phase by phase: grab the window,
+// encode and write the PNG, erase the interface widgets from a copy, hash the copy.
+namespace {
+
+QRegion interfaceRegion(QWidget *window)
+{
+    QRegion region;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(w);
+        const bool ui = qobject_cast<QAbstractButton *>(w) || qobject_cast<QProgressBar *>(w)
+            || qobject_cast<QWebView *>(w) || (label && !label->text().isEmpty());
+        if (ui && w->isVisible())
+            region += QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    }
+    return region;
+}
+
+QString summary(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return QStringLiteral("median %1 ms, min %2, max %3")
+        .arg(v[v.size() / 2], 0, 'f', 2)
+        .arg(v.front(), 0, 'f', 2)
+        .arg(v.back(), 0, 'f', 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QFontDatabase::addApplicationFont(QStringLiteral(":/data/Res/UI_KESTRAVON_NET/TAHOMABD.TTF"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/data/Res/UI_KESTRAVON_NET/FzTitleGameV2.ttf"));
+    DemoWindow window;
+    Ui_Updater ui;
+    if (!setUpLauncher(&window, &ui))
+        return 1;
+    window.show();
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    const QRegion region = interfaceRegion(&window);
+
+    std::vector<double> grab, png, erase, hash, whole;
+    int frame = 0;
+    QTimer timer;
+    timer.setInterval(120);
+    QObject::connect(&timer, &QTimer::timeout, &app, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        const QImage image = window.grab().toImage();
+        const qint64 t1 = clock.nsecsElapsed();
+        image.save(dir.filePath(QStringLiteral("frame-%1.png").arg(frame, 3, 10, QLatin1Char('0'))));
+        const qint64 t2 = clock.nsecsElapsed();
+        QImage copy = image.copy();
+        {
+            QPainter painter(&copy);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect &r : region)
+                painter.fillRect(r, Qt::transparent);
+        }
+        const qint64 t3 = clock.nsecsElapsed();
+        const QByteArray digest = QCryptographicHash::hash(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(copy.constBits()), int(copy.sizeInBytes())),
+            QCryptographicHash::Sha256);
+        const qint64 t4 = clock.nsecsElapsed();
+        Q_UNUSED(digest)
+        grab.push_back(t1 / 1e6);
+        png.push_back((t2 - t1) / 1e6);
+        erase.push_back((t3 - t2) / 1e6);
+        hash.push_back((t4 - t3) / 1e6);
+        whole.push_back(t4 / 1e6);
+        if (++frame == 24)
+            app.quit();
+    });
+    QTimer::singleShot(900, &timer, [&timer] { timer.start(); });
+    app.exec();
+
+    QTextStream out(stdout);
+    out << "grab:        " << summary(grab) << '\n'
+        << "PNG write:   " << summary(png) << '\n'
+        << "erase:       " << summary(erase) << '\n'
+        << "hash:        " << summary(hash) << '\n'
+        << "whole step:  " << summary(whole) << '\n';
+    return 0;
+}
