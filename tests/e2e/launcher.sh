@@ -87,11 +87,12 @@ check "a news link shows one notice that goes away" shows_one_notice $(at "$WIN"
 xdotool mousemove --sync $(at "$WIN" "${px:-200}" "${py:-300}")
 sleep 0.5
 region_shot "$WIN" webView "$WORK/news-after.png"
+# A followed link blanks the whole panel; a focus ring round the clicked link stays well under 2%.
 news_unchanged() {
     local d
     d=$(differing_pixels "$WORK/news-before.png" "$WORK/news-after.png")
-    echo "  news panel pixels changed: $d"
-    [ "$d" -eq 0 ]
+    echo "  news panel pixels changed: $d of $((469 * 138))"
+    [ $((d * 50)) -lt $((469 * 138)) ]
 }
 check "the news page is unchanged after the link click" news_unchanged
 
