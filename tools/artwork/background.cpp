@@ -70,6 +70,43 @@ void paintTracery(QPainter &painter)
     painter.restore();
 }
 
+// A gold rule with a garnet under the scene, filling the leather above the button bar.
+void paintSceneFooter(QPainter &painter)
+{
+    const double y = 478, left = 44, right = 346, middle = (left + right) / 2;
+    painter.save();
+    for (const double side : {-1.0, 1.0}) {
+        const double end = side < 0 ? left : right;
+        QLinearGradient rule(middle, 0, end, 0);
+        rule.setColorAt(0, QColor(0xd8, 0xa4, 0x58, 230));
+        rule.setColorAt(1, QColor(0xd8, 0xa4, 0x58, 0));
+        QLinearGradient shadow(middle, 0, end, 0);
+        shadow.setColorAt(0, QColor(0x08, 0x03, 0x01, 170));
+        shadow.setColorAt(1, QColor(0x08, 0x03, 0x01, 0));
+        painter.setPen(QPen(QBrush(shadow), 2.6));
+        painter.drawLine(QPointF(middle + side * 12, y + 1), QPointF(end, y + 1));
+        painter.setPen(QPen(QBrush(rule), 1.2));
+        painter.drawLine(QPointF(middle + side * 12, y), QPointF(end, y));
+        QPainterPath curl;
+        curl.moveTo(middle + side * 12, y);
+        curl.cubicTo(middle + side * 30, y - 10, middle + side * 48, y - 2, middle + side * 40, y + 3);
+        painter.setPen(QPen(QColor(0xd8, 0xa4, 0x58, 200), 1.1, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(curl);
+    }
+    const QPointF gem(middle, y);
+    material::glow(painter, gem, 10, QColor(0xff, 0x60, 0x30, 80));
+    QRadialGradient garnet(gem - QPointF(1, 1), 5);
+    garnet.setColorAt(0, QColor(0xff, 0xb0, 0x90));
+    garnet.setColorAt(0.5, QColor(0xc0, 0x20, 0x16));
+    garnet.setColorAt(1, QColor(0x40, 0x04, 0x04));
+    painter.setBrush(garnet);
+    painter.setPen(QPen(QColor(0xe8, 0xc0, 0x70), 1.0));
+    const QPointF facets[] = {gem + QPointF(0, -5.5), gem + QPointF(6, 0), gem + QPointF(0, 5.5), gem + QPointF(-6, 0)};
+    painter.drawPolygon(facets, 4);
+    painter.restore();
+}
+
 void paintScene(QPainter &painter)
 {
     const QPainterPath opening = sceneOpening();
@@ -115,6 +152,7 @@ QImage paintBackground(const QRawFont &titleFont)
         paintBody(painter, outline);
         paintTracery(painter);
         paintScene(painter);
+        paintSceneFooter(painter);
         paintTitleLogo(painter, titleFont, TitleArea);
         paintControlPanel(painter, titleFont);
         material::bevelRim(painter, outline, 5);

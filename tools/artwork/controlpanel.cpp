@@ -148,8 +148,8 @@ void paintDarkPlaque(QPainter &painter, const QRectF &button)
 // The light gold plaque of the start button, hung from the bar on a shield point.
 void paintStartPlaque(QPainter &painter)
 {
-    const QRectF r = form::StartGame.adjusted(-6, -6, 6, 6);
-    const QPainterPath plaque = notched(r, 7);
+    const QRectF r = form::StartGame.adjusted(-7, -7, 7, 7);
+    const QPainterPath plaque = notched(r, 6);
 
     QPainterPath point;
     point.moveTo(r.left() + 40, r.bottom() - 2);
@@ -195,7 +195,22 @@ void paintStartPlaque(QPainter &painter)
     // An engraved line in the margin outside the button's own rectangle.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0xa8, 0x70, 0x2c, 160), 0.9));
-    painter.drawPath(notched(r.adjusted(3, 3, -3, -3), 5));
+    painter.drawPath(notched(r.adjusted(3.5, 3.5, -3.5, -3.5), 4));
+    // Engraved flourishes at both ends, clear of the centred caption.
+    const double y = r.center().y();
+    for (const double side : {-1.0, 1.0}) {
+        const double outer = r.center().x() + side * 88, inner = r.center().x() + side * 58;
+        for (int pass = 0; pass < 2; ++pass) {
+            const QPointF shift = pass == 0 ? QPointF(0, 0.8) : QPointF();
+            painter.setPen(QPen(pass == 0 ? QColor(0xff, 0xfa, 0xe6, 170) : QColor(0xb0, 0x7c, 0x3c), 1.0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawLine(QPointF(inner, y) + shift, QPointF(outer - side * 5, y) + shift);
+            const QPointF tip(outer, y);
+            const QPointF points[] = {tip + shift + QPointF(-4, 0), tip + shift + QPointF(0, -3),
+                                      tip + shift + QPointF(4, 0), tip + shift + QPointF(0, 3)};
+            painter.drawPolygon(points, 4);
+        }
+    }
     material::bevelRim(painter, plaque, 2.8);
 }
 

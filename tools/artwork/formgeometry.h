@@ -39,6 +39,6 @@ constexpr QRectF StatusBlock(377, 437, 483, 54);
 
 // Where the overlay's glints rise, and the scene that carries them.
 constexpr QRectF GlintArea(27, 57, 340, 385);
-constexpr QRectF Scene(16, 40, 362, 420);
+constexpr QRectF Scene(16, 20, 362, 440);
 
 } // namespace form

@@ -27,11 +27,11 @@ QPainterPath sword()
 {
     QPainterPath path;
     // Blade, point up.
-    path.moveTo(128, 40);
-    path.lineTo(142, 62);
-    path.lineTo(140, 160);
-    path.lineTo(116, 160);
-    path.lineTo(114, 62);
+    path.moveTo(128, 36);
+    path.lineTo(146, 60);
+    path.lineTo(143, 160);
+    path.lineTo(113, 160);
+    path.lineTo(110, 60);
     path.closeSubpath();
     // Crossguard with flared ends.
     QPainterPath guard;
@@ -46,14 +46,12 @@ QPainterPath sword()
     return path.simplified();
 }
 
-// A thorned vine winding up the blade.
-QPainterPath vine()
+// Two thorned stems rising either side of the blade, a wreath around it.
+QPainterPath stem(double side)
 {
     QPainterPath path;
-    path.moveTo(100, 196);
-    path.cubicTo(70, 170, 180, 150, 150, 120);
-    path.cubicTo(128, 100, 96, 110, 102, 88);
-    path.cubicTo(108, 68, 150, 78, 150, 58);
+    path.moveTo(128 + side * 22, 214);
+    path.cubicTo(128 + side * 86, 200, 128 + side * 84, 110, 128 + side * 46, 62);
     return path;
 }
 
@@ -96,22 +94,27 @@ QImage paintIcon(int size)
     painter.setBrush(metal);
     painter.drawPath(blade);
 
-    const QPainterPath stem = vine();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x14, 0x06, 0x02), 9, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(stem);
-    painter.setPen(QPen(QColor(0x3c, 0x5a, 0x22), 5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(stem);
-    painter.setPen(QPen(QColor(0x14, 0x06, 0x02), 1.5));
-    painter.setBrush(QColor(0x6a, 0x8a, 0x34));
-    for (int i = 1; i < 9; ++i) {
-        const double t = i / 9.0;
-        const QPointF at = stem.pointAtPercent(t);
-        const double angle = qDegreesToRadians(-stem.angleAtPercent(t));
-        const QPointF along(qCos(angle), qSin(angle));
-        const QPointF normal = QPointF(-along.y(), along.x()) * (i % 2 ? 1.0 : -1.0);
-        const QPointF thorn[] = {at - along * 4, at + normal * 12 + along * 5, at + along * 4};
-        painter.drawPolygon(thorn, 3);
+    for (const double side : {-1.0, 1.0}) {
+        const QPainterPath vine = stem(side);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0x14, 0x06, 0x02), 11, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(vine);
+        painter.setPen(QPen(QColor(0x4a, 0x6a, 0x26), 6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(vine);
+        painter.setPen(QPen(QColor(0x14, 0x06, 0x02), 1.5));
+        painter.setBrush(QColor(0x7a, 0x9a, 0x3a));
+        for (int i = 1; i < 7; ++i) {
+            const double t = i / 7.0;
+            const QPointF at = vine.pointAtPercent(t);
+            const double angle = qDegreesToRadians(-vine.angleAtPercent(t));
+            const QPointF along(qCos(angle), qSin(angle));
+            // Thorns point outwards, away from the blade, alternating with leaves inwards.
+            QPointF normal(-along.y(), along.x());
+            if ((normal.x() > 0) != (side > 0))
+                normal = -normal;
+            const QPointF thorn[] = {at - along * 5, at + normal * 14 + along * 6, at + along * 5};
+            painter.drawPolygon(thorn, 3);
+        }
     }
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);

@@ -129,7 +129,7 @@ void paintMist(QPainter &painter, double y, double height, int alpha)
     painter.fillRect(QRectF(Area.left(), y - height, Area.width(), 2 * height), mist);
 }
 
-void window(QPainter &painter, const QRectF &r, int alpha)
+void litWindow(QPainter &painter, const QRectF &r, int alpha)
 {
     material::glow(painter, r.center(), r.width() * 3.2, QColor(0xff, 0x9c, 0x48, alpha / 3));
     painter.setBrush(QColor(0xff, 0xc4, 0x6a, alpha));
@@ -164,7 +164,7 @@ void paintRockDetail(QPainter &painter, const QPainterPath &rock)
 {
     RandomSource random(0x5a7a);
     painter.save();
-    painter.setClipPath(rock);
+    painter.setClipPath(rock, Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < 16; ++i) {
         const double y = random.range(292, Horizon + 10);
@@ -215,7 +215,7 @@ void paintCastle(QPainter &painter)
     painter.drawPath(castle);
     // Moonlight catches the right-hand edges.
     painter.save();
-    painter.setClipPath(castle);
+    painter.setClipPath(castle, Qt::IntersectClip);
     painter.setPen(QPen(rim, 1.6));
     painter.setBrush(Qt::NoBrush);
     painter.translate(-1.2, 0.6);
@@ -235,7 +235,7 @@ void paintCastle(QPainter &painter)
     for (const Tower &t : towers) {
         for (double y = t.top + 8; y < 270; y += random.range(9, 16)) {
             if (random.uniform() < 0.45)
-                window(painter, QRectF(t.left + t.width / 2 - 1, y, 2, 3.2), 230);
+                litWindow(painter, QRectF(t.left + t.width / 2 - 1, y, 2, 3.2), 230);
         }
     }
 }
@@ -291,14 +291,14 @@ void paintRow(QPainter &painter, const Rooftops &row, const QColor &top, const Q
     painter.drawPath(row.shape);
     // Warm light from the streets catches the roof edges.
     painter.save();
-    painter.setClipPath(row.shape);
+    painter.setClipPath(row.shape, Qt::IntersectClip);
     painter.setPen(QPen(QColor(0xff, 0x9a, 0x50, 80), 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(row.shape.translated(0, 1));
     painter.restore();
     painter.setPen(Qt::NoPen);
     for (const QRectF &w : row.windows)
-        window(painter, w, windowAlpha);
+        litWindow(painter, w, windowAlpha);
 }
 
 // The town along the bottom with the warm haze of its lantern festival; a bell tower in the square.
