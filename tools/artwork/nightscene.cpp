@@ -59,7 +59,9 @@ void paintStars(QPainter &painter)
     RandomSource random(0x57a25);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 190; ++i) {
-        const QPointF at(random.range(Area.left(), Area.right()), Area.top() + qPow(random.uniform(), 1.6) * 300);
+        // One draw per statement: the order of arguments' evaluation is unspecified.
+        const double x = random.range(Area.left(), Area.right());
+        const QPointF at(x, Area.top() + qPow(random.uniform(), 1.6) * 300);
         const double size = 0.25 + qPow(random.uniform(), 4) * 1.1;
         const int alpha = qRound(90 + random.uniform() * 165 * (1.0 - (at.y() - Area.top()) / 360.0));
         if (QLineF(at, MoonCentre).length() < MoonRadius + 14)
@@ -89,7 +91,8 @@ void paintMoon(QPainter &painter)
     // Seas and craters, faint.
     RandomSource random(0x300a);
     for (int i = 0; i < 9; ++i) {
-        const double angle = random.range(0, 2 * M_PI), distance = qSqrt(random.uniform()) * MoonRadius * 0.7;
+        const double angle = random.range(0, 2 * M_PI);
+        const double distance = qSqrt(random.uniform()) * MoonRadius * 0.7;
         const QPointF at = MoonCentre + QPointF(qCos(angle), qSin(angle)) * distance;
         const double r = random.range(2.0, 7.5);
         painter.setBrush(QColor(0x9c, 0x8c, 0x78, 55));
@@ -172,7 +175,9 @@ void paintRockDetail(QPainter &painter, const QPainterPath &rock)
         const double length = random.range(14, 40);
         QPainterPath ledge;
         ledge.moveTo(x, y);
-        ledge.quadTo(x + length / 2, y - random.range(2, 6), x + length, y + random.range(-2, 6));
+        const double rise = random.range(0.5, 2.5);
+        const double fall = random.range(-1.5, 3.5);
+        ledge.quadTo(x + length / 2, y - rise, x + length, y + fall);
         painter.setPen(QPen(QColor(0x07, 0x04, 0x0c, 160), 1.4));
         painter.drawPath(ledge);
         painter.setPen(QPen(QColor(0x70, 0x6c, 0xb0, 70), 0.8));
@@ -262,8 +267,6 @@ Rooftops rooftops(double wallLine, double spread, double scale, quint64 seed)
         house.lineTo(x, wall);
         if (gabled)
             house.lineTo(x + width / 2, peak);
-        else
-            house.lineTo(x + width, wall);
         house.lineTo(x + width, wall);
         house.lineTo(x + width, Area.bottom() + 2);
         house.closeSubpath();
@@ -271,9 +274,11 @@ Rooftops rooftops(double wallLine, double spread, double scale, quint64 seed)
         if (random.uniform() < 0.35)
             row.shape.addRect(QRectF(x + width * 0.72, wall - (wall - peak) * 0.7 - 5 * scale, 2.4 * scale, 8 * scale));
         for (int i = 0; i < 3; ++i) {
-            if (random.uniform() < 0.5)
-                row.windows.append(QRectF(x + random.range(3, width - 6), wall + random.range(4, 18) * scale,
-                                          2.4 * scale, 3.2 * scale));
+            if (random.uniform() < 0.5) {
+                const double left = x + random.range(3, width - 6);
+                const double top = wall + random.range(4, 18) * scale;
+                row.windows.append(QRectF(left, top, 2.4 * scale, 3.2 * scale));
+            }
         }
         x += width + random.range(-5, 1);
     }
