@@ -2,6 +2,7 @@
 
 #include "formgeometry.h"
 #include "materials.h"
+#include "titlelogo.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -72,20 +73,12 @@ void paintConsole(QPainter &painter)
           QColor(0x1a, 0x0e, 0x08));
 }
 
-// A small rule with a diamond, drawn under the heading of the news.
+// The news heading above the console, with a rule running to the right edge.
 void paintNewsHeading(QPainter &painter, const QRawFont &font)
 {
     QRawFont heading(font);
     heading.setPixelSize(12);
-    const QVector<quint32> glyphs = heading.glyphIndexesForString(QStringLiteral("TIN TỨC · SỰ KIỆN"));
-    const QVector<QPointF> advances = heading.advancesForGlyphIndexes(glyphs);
-    QPainterPath text;
-    double x = 0;
-    for (int i = 0; i < glyphs.size(); ++i) {
-        text.addPath(heading.pathForGlyph(glyphs[i]).translated(x, 0));
-        x += advances[i].x() + 1.6;
-    }
-    text.translate(412, 222);
+    const QPainterPath text = lettering(heading, QStringLiteral("TIN TỨC · SỰ KIỆN"), 1.6).translated(412, 222);
     painter.setPen(QPen(QColor(0x0a, 0x04, 0x02, 200), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(text);

@@ -108,7 +108,7 @@ QImage paintIcon(int size)
             const QPointF at = vine.pointAtPercent(t);
             const double angle = qDegreesToRadians(-vine.angleAtPercent(t));
             const QPointF along(qCos(angle), qSin(angle));
-            // Thorns point outwards, away from the blade, alternating with leaves inwards.
+            // Thorns point outwards, away from the blade.
             QPointF normal(-along.y(), along.x());
             if ((normal.x() > 0) != (side > 0))
                 normal = -normal;

@@ -227,7 +227,7 @@ void paintCastle(QPainter &painter)
     painter.drawPath(castle);
     painter.restore();
     paintRockDetail(painter, rock);
-    // Banners on the spires.
+    // A pennant on the keep.
     painter.setPen(QPen(QColor(0x0f, 0x0a, 0x18), 0.8));
     painter.drawLine(QPointF(127, 150), QPointF(127, 140));
     painter.setPen(Qt::NoPen);
@@ -330,13 +330,14 @@ void paintTown(QPainter &painter)
     paintRow(painter, front, QColor(0x1c, 0x10, 0x18), QColor(0x0b, 0x06, 0x08), 240);
 }
 
-// Paper lanterns already aloft: what the rising glints are.
+// Paper lanterns already aloft, where the overlay's glints rise: the glints read as more of them.
 void paintLanterns(QPainter &painter)
 {
+    const QRectF sky = form::GlintArea.adjusted(6, 20, -6, -(form::GlintArea.bottom() - Horizon) - 14);
     RandomSource random(0x1a27);
     for (int i = 0; i < 22; ++i) {
         const double height = random.uniform();
-        const QPointF at(random.range(Area.left() + 12, Area.right() - 12), Horizon - 14 - height * 300);
+        const QPointF at(random.range(sky.left(), sky.right()), sky.bottom() - height * sky.height());
         if (QLineF(at, MoonCentre).length() < MoonRadius + 8)
             continue;
         const double size = 1.0 + (1.0 - height) * 2.2;

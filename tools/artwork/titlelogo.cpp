@@ -8,20 +8,6 @@
 
 namespace {
 
-// Glyph outlines laid out along a baseline at x = 0, with extra space between letters.
-QPainterPath textPath(const QRawFont &font, const QString &text, double tracking)
-{
-    const QVector<quint32> glyphs = font.glyphIndexesForString(text);
-    const QVector<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
-    QPainterPath path;
-    double x = 0;
-    for (int i = 0; i < glyphs.size(); ++i) {
-        path.addPath(font.pathForGlyph(glyphs[i]).translated(x, 0));
-        x += advances[i].x() + tracking;
-    }
-    return path;
-}
-
 QPainterPath centred(const QPainterPath &path, const QPointF &centre)
 {
     return path.translated(centre - path.boundingRect().center());
@@ -36,13 +22,26 @@ void diamond(QPainter &painter, const QPointF &at, double size)
 
 } // namespace
 
+QPainterPath lettering(const QRawFont &font, const QString &text, double tracking)
+{
+    const QVector<quint32> glyphs = font.glyphIndexesForString(text);
+    const QVector<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    QPainterPath path;
+    double x = 0;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        path.addPath(font.pathForGlyph(glyphs[i]).translated(x, 0));
+        x += advances[i].x() + tracking;
+    }
+    return path;
+}
+
 void paintTitleLogo(QPainter &painter, const QRawFont &font, const QRectF &area)
 {
     painter.save();
     QRawFont large(font);
     large.setPixelSize(50);
     const QPointF centre(area.center().x(), area.top() + area.height() * 0.38);
-    QPainterPath title = centred(textPath(large, QStringLiteral("THORNVEIL"), 3), centre);
+    QPainterPath title = centred(lettering(large, QStringLiteral("THORNVEIL"), 3), centre);
     const QRectF box = title.boundingRect();
 
     // A dark halo lifts the gold off the leather.
@@ -79,7 +78,7 @@ void paintTitleLogo(QPainter &painter, const QRawFont &font, const QRectF &area)
     QRawFont small(font);
     small.setPixelSize(13);
     const double subtitleY = box.bottom() + 19;
-    const QPainterPath subtitle = centred(textPath(small, QStringLiteral("CHRONICLES OF VELMORA"), 3.2),
+    const QPainterPath subtitle = centred(lettering(small, QStringLiteral("CHRONICLES OF VELMORA"), 3.2),
                                           QPointF(centre.x(), subtitleY));
     painter.setPen(QPen(QColor(0x12, 0x08, 0x03, 200), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(subtitle);
