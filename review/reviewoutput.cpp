@@ -21,7 +21,8 @@ bool writeReviewReport(const QString &path, const QJsonObject &report)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = QJsonDocument(report).toJson();
-    if (file.write(bytes) != bytes.size()) {
+    // Checked here, since commit() in Qt 5 misses a failure of its own final flush.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
