@@ -8,8 +8,8 @@ class QString;
 class QWidget;
 
 // The writer's quality argument for every review picture. For PNG, Qt turns quality q into zlib
-// level (100 - q) * 9 / 91: 85 gives level 1, lossless and about five times faster than the
-// default level, so a frame step keeps well inside its 120 ms slot.
+// level (100 - q) * 9 / 91: 85 gives level 1, still lossless, and on a painted picture several
+// times faster than the default level, so a frame step keeps well inside its 120 ms slot.
 constexpr int ReviewPngQuality = 85;
 
 // The whole window rendered off screen, whatever its opacity, as 32-bit ARGB (not premultiplied).

@@ -59,6 +59,7 @@ void OrndocsPreviewReview::captureFrame()
 {
     const QImage frame = grabReviewFrame(m_window);
     if (!saveReviewPicture(frame, m_outDir + QStringLiteral("/frame-%1.png").arg(m_frames, 3, 10, QLatin1Char('0')))) {
+        m_frameTimer.stop();
         QCoreApplication::exit(3);
         return;
     }
