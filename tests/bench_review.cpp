@@ -1,21 +1,16 @@
-#include "backgroundframe.h"
 #include "demowindow.h"
 #include "framecapture.h"
-#include "launcherpreviewmotion.h"
-#include "newspanel.h"
+#include "launcherstartup.h"
 #include "orndocspreviewreview.h"
 #include "ui_updater.h"
 
 #include <QtTest>
 
-#include <QBitmap>
 #include <QBuffer>
 #include <QFontDatabase>
-#include <QLabel>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QWebView>
 
 namespace {
 
@@ -67,13 +62,7 @@ void BenchReview::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("ORNDOCS_REVIEW_OUTPUT", QFile::encodeName(m_dir.path()));
     QFontDatabase::addApplicationFont(QStringLiteral(":/data/Res/UI_KESTRAVON_NET/TAHOMABD.TTF"));
-    m_ui.setupUi(&m_window);
-    buildBackgroundFrame(m_ui.centralWidget);
-    auto *frame = m_ui.centralWidget->findChild<QLabel *>(QStringLiteral("corlithFrame"));
-    QVERIFY(frame);
-    new LauncherPreviewMotion(frame, QRegion(frame->pixmap(Qt::ReturnByValue).mask()), m_ui.btnStartGame->geometry(),
-                              QColor(QStringLiteral("#ff8056")), false);
-    m_ui.webView->setHtml(lightNewsPage().arg(QStringLiteral("#fff0d5"), QStringLiteral("#8b7565")), QUrl());
+    QVERIFY(setUpLauncher(&m_window, &m_ui));
     m_window.setWindowIcon(QIcon(QStringLiteral(":/theme/icon.png")));
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
