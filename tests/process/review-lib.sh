@@ -4,6 +4,9 @@ program=$1
 work=$(mktemp -d /tmp/thornveil-review.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# Sanitized builds run several times slower.
+run_limit=60
+[ "${THORNVEIL_SANITIZED:-}" = 1 ] && run_limit=300
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # review NAME CWD [VAR=VALUE...] -- [ARGS...]: runs the program in CWD in the background; its
@@ -14,7 +17,7 @@ review() {
     local env=()
     while [ $# -gt 0 ] && [ "$1" != -- ]; do env+=("$1"); shift; done
     shift
-    (cd "$cwd" && env "${env[@]}" timeout 60 "$program" "$@" >"$work/$name.log" 2>&1; echo $? >"$work/$name.rc") &
+    (cd "$cwd" && env "${env[@]}" timeout "$run_limit" "$program" "$@" >"$work/$name.log" 2>&1; echo $? >"$work/$name.rc") &
 }
 
 code_of() { cat "$work/$1.rc"; }
