@@ -12,15 +12,16 @@ bool xdotool(const QStringList &arguments)
         && process.exitCode() == 0;
 }
 
+// No --sync: it waits forever when the pointer is already there. One connection keeps the order.
 bool moveMouseTo(const QPoint &global)
 {
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                    QString::number(global.y())});
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
 }
 
 bool clickAt(const QPoint &global)
 {
-    return moveMouseTo(global) && xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool clickWidget(const QWidget *widget)
