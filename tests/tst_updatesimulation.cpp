@@ -12,8 +12,14 @@
 #include <QtTest>
 
 #include <climits>
+#include <cstdlib>
+#include <new>
 
 namespace {
+
+// Which heap block the test waits to see freed.
+const void *watchedAddress = nullptr;
+bool watchedFreed = false;
 
 const QString connecting1 = QStringLiteral("Đang kết nối máy chủ cập nhật…");
 const QString connecting2 = QStringLiteral("Đang kiểm tra phiên bản client");
@@ -34,6 +40,29 @@ struct SimulationFixture
 };
 
 } // namespace
+
+#ifndef __SANITIZE_ADDRESS__
+// The global allocation functions, on malloc as the default ones, noting when the watched block goes.
+// Not under AddressSanitizer, which has its own, and whose leak check covers the same fault.
+void *operator new(std::size_t size)
+{
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    if (p && p == watchedAddress)
+        watchedFreed = true;
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    operator delete(p);
+}
+#endif
 
 class TestUpdateSimulation : public QObject
 {
@@ -296,12 +325,18 @@ void TestUpdateSimulation::reviewStopFreezesTexts()
 
 void TestUpdateSimulation::counterFreedWithTimer()
 {
-    // The release runs on the timer's destruction; under the sanitizer build a missing release leaks.
-    auto *f = new SimulationFixture;
-    bool destroyed = false;
-    QObject::connect(f->simulation.progressTimer, &QObject::destroyed, [&destroyed] { destroyed = true; });
-    delete f;
-    QVERIFY(destroyed);
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer's leak check covers the counter's release");
+#endif
+    SimulationFixture f;
+    watchedAddress = f.simulation.tickCounter;
+    watchedFreed = false;
+    f.simulation.progressTimer->stop();
+    restartSimulation(f.simulation.tickCounter, f.simulation.progressTimer, f.simulation.tick);
+    QVERIFY(!watchedFreed);
+    delete f.simulation.progressTimer;
+    QVERIFY(watchedFreed);
+    watchedAddress = nullptr;
 }
 
 int main(int argc, char *argv[])
