@@ -1,0 +1,33 @@
+#include "framecapture.h"
+
+#include <QCryptographicHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+
+QImage grabReviewFrame(QWidget *window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool saveReviewPicture(const QImage &image, const QString &path)
+{
+    return image.save(path, nullptr, ReviewPngQuality);
+}
+
+QByteArray backgroundDigest(const QImage &frame, const QRegion &uiRegion)
+{
+    QImage copy = frame;
+    {
+        QPainter painter(&copy);
+        painter.setClipRegion(uiRegion, Qt::ReplaceClip);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(copy.rect(), QColor(Qt::transparent));
+    }
+    const QImage &erased = copy;
+    return QCryptographicHash::hash(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(erased.constBits()), erased.sizeInBytes()),
+        QCryptographicHash::Sha256);
+}

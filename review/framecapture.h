@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+class QRegion;
+class QString;
+class QWidget;
+
+// The writer's quality argument for every review picture. For PNG, Qt turns quality q into zlib
+// level (100 - q) * 9 / 91: 85 gives level 1, still lossless, and on a painted picture several
+// times faster than the default level, so a frame step keeps well inside its 120 ms slot.
+constexpr int ReviewPngQuality = 85;
+
+// The whole window rendered off screen, whatever its opacity, as 32-bit ARGB (not premultiplied).
+QImage grabReviewFrame(QWidget *window);
+
+// Saves a review picture as PNG (chosen by the suffix of `path`); true when saved.
+bool saveReviewPicture(const QImage &image, const QString &path);
+
+// SHA-256 of the frame's pixel buffer after every pixel inside `uiRegion` was set to 0, so only
+// what lies outside the interface widgets tells frames apart. The frame itself is not changed.
+QByteArray backgroundDigest(const QImage &frame, const QRegion &uiRegion);

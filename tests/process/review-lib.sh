@@ -1,0 +1,67 @@
+# Helpers for the review's process tests; sourced by review-*.sh, which get the program as $1.
+set -u
+program=$1
+work=$(mktemp -d /tmp/thornveil-review.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failures=0
+# Sanitized builds run several times slower.
+run_limit=60
+[ "${THORNVEIL_SANITIZED:-}" = 1 ] && run_limit=300
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# review NAME CWD [VAR=VALUE...] -- [ARGS...]: runs the program in CWD in the background; its
+# exit code ends up in $work/NAME.rc.
+review() {
+    local name=$1 cwd=$2
+    shift 2
+    local env=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do env+=("$1"); shift; done
+    shift
+    (cd "$cwd" && env "${env[@]}" timeout "$run_limit" "$program" "$@" >"$work/$name.log" 2>&1; echo $? >"$work/$name.rc") &
+}
+
+code_of() { cat "$work/$1.rc"; }
+
+expect_code() {
+    local got
+    got=$(code_of "$1")
+    [ "$got" = "$2" ] || { fail "$1: exit code $got, expected $2"; cat "$work/$1.log" >&2; }
+}
+
+# The files of a complete run, in name order.
+complete_listing() {
+    for k in $(seq 0 23); do printf 'frame-%03d.png\n' "$k"; done
+    printf '%s\n' runtime.json snapshot.png window-icon.png
+}
+
+listing() {
+    if [ -d "$1" ]; then
+        (cd "$1" && find . -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)
+    else
+        echo "<no folder>"
+    fi
+}
+
+expect_listing() {
+    local got
+    got=$(listing "$1")
+    [ "$got" = "$2" ] || fail "$1 holds: $(echo $got), expected: $(echo $2)"
+}
+
+# Frames, snapshot and icon as a complete run leaves them.
+check_pictures() {
+    local dir=$1
+    cmp -s "$dir/frame-000.png" "$dir/snapshot.png" || fail "$dir: snapshot.png differs from frame-000.png"
+    python3 - "$dir" <<'PY' || fail "$dir: pictures"
+import struct, sys
+d = sys.argv[1]
+def size(name):
+    with open(f"{d}/{name}", "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", name + " is not a PNG"
+    return struct.unpack(">II", head[16:24])
+for k in range(24):
+    assert size(f"frame-{k:03d}.png") == (960, 640), f"frame {k} size"
+assert size("window-icon.png") == (64, 64), "icon size %r" % (size("window-icon.png"),)
+PY
+}

@@ -1,0 +1,195 @@
+#include "reviewoutput.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QJsonObject bigReport()
+{
+    QJsonArray texts;
+    for (int i = 0; i < 200; ++i)
+        texts.append(QStringLiteral("Lịch Công Thành Chiến tuần này %1").arg(i));
+    QJsonObject report;
+    report[QStringLiteral("visible_texts")] = texts;
+    return report;
+}
+
+} // namespace
+
+class TestReviewOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outputDir_data();
+    void outputDir();
+    void reportByteForm();
+    void reportReplacesEarlierOne();
+    void reportFailures_data();
+    void reportFailures();
+    void shortWriteKeepsEarlierReport();
+};
+
+void TestReviewOutput::outputDir_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("expected");
+
+    const QString fallback = QDir::currentPath() + QStringLiteral("/orndocs-review");
+    QTest::newRow("unset") << false << QByteArray() << fallback;
+    QTest::newRow("empty counts as unset") << true << QByteArray() << fallback;
+    QTest::newRow("relative, unchanged") << true << QByteArray("out/../review") << QStringLiteral("out/../review");
+    QTest::newRow("trailing slash kept") << true << QByteArray("/tmp/review/") << QStringLiteral("/tmp/review/");
+    QTest::newRow("non-ASCII from local 8-bit") << true << QStringLiteral("/tmp/thư mục").toLocal8Bit()
+                                                << QStringLiteral("/tmp/thư mục");
+}
+
+void TestReviewOutput::outputDir()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, expected);
+
+    const QByteArray saved = qgetenv("ORNDOCS_REVIEW_OUTPUT");
+    const bool wasSet = qEnvironmentVariableIsSet("ORNDOCS_REVIEW_OUTPUT");
+    if (set)
+        qputenv("ORNDOCS_REVIEW_OUTPUT", value);
+    else
+        qunsetenv("ORNDOCS_REVIEW_OUTPUT");
+    const QString dir = reviewOutputDir();
+    if (wasSet)
+        qputenv("ORNDOCS_REVIEW_OUTPUT", saved);
+    else
+        qunsetenv("ORNDOCS_REVIEW_OUTPUT");
+
+    QCOMPARE(dir, expected);
+}
+
+void TestReviewOutput::reportByteForm()
+{
+    QJsonObject report;
+    report[QStringLiteral("zeta")] = true;
+    report[QStringLiteral("frames")] = 24;
+    report[QStringLiteral("font_missing")] = QJsonArray();
+    report[QStringLiteral("visible_texts")] = QJsonArray{QStringLiteral("Bắt Đầu"), QStringLiteral("a\nb\t\"c\"\\/")};
+    report[QStringLiteral("news_snippet")] = QStringLiteral("x") + QChar(0x01) + QChar(0x1f) + QChar(0x7f);
+    report[QStringLiteral("background_animated")] = false;
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("runtime.json"));
+    QVERIFY(writeReviewReport(path, report));
+
+    const QByteArray expected = QStringLiteral(
+        "{\n"
+        "    \"background_animated\": false,\n"
+        "    \"font_missing\": [\n"
+        "    ],\n"
+        "    \"frames\": 24,\n"
+        "    \"news_snippet\": \"x\\u0001\\u001f\x7f\",\n"
+        "    \"visible_texts\": [\n"
+        "        \"Bắt Đầu\",\n"
+        "        \"a\\nb\\t\\\"c\\\"\\\\/\"\n"
+        "    ],\n"
+        "    \"zeta\": true\n"
+        "}\n").toUtf8();
+    QCOMPARE(readAll(path), expected);
+}
+
+void TestReviewOutput::reportReplacesEarlierOne()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("runtime.json"));
+    QVERIFY(writeFile(path, QByteArray(5000, 'x')));
+
+    QJsonObject report;
+    report[QStringLiteral("frames")] = 24;
+    QVERIFY(writeReviewReport(path, report));
+
+    QCOMPARE(readAll(path), QByteArray("{\n    \"frames\": 24\n}\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("runtime.json")});
+}
+
+void TestReviewOutput::reportFailures_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("makeFolder");
+    QTest::newRow("a folder in the way") << QStringLiteral("runtime.json") << true;
+    QTest::newRow("missing folder") << QStringLiteral("gone/runtime.json") << false;
+}
+
+void TestReviewOutput::reportFailures()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, makeFolder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(relativePath);
+    if (makeFolder) {
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(writeFile(path + QStringLiteral("/inside.txt"), "kept"));
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QVERIFY(!writeReviewReport(path, bigReport()));
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (makeFolder)
+        QCOMPARE(readAll(path + QStringLiteral("/inside.txt")), QByteArray("kept"));
+}
+
+void TestReviewOutput::shortWriteKeepsEarlierReport()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("runtime.json"));
+    const QByteArray earlier("{\n    \"frames\": 24\n}\n");
+    QVERIFY(writeFile(path, earlier));
+
+    // A file-size limit makes the write come up short, as a full disk would.
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 64;
+    auto *previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = writeReviewReport(path, bigReport());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY(!written);
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("runtime.json")});
+#else
+    QSKIP("needs a file-size limit");
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestReviewOutput)
+#include "tst_reviewoutput.moc"
