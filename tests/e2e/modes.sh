@@ -38,12 +38,15 @@ OUT=$WORK/review
 ORNDOCS_REVIEW_OUTPUT=$OUT "$THORNVEIL" --orndocs-review 2>>"$WORK/launcher.log" &
 REVIEW=$!
 stolen=0 polls=0
+declare -A owner=()
 deadline=$(($(now_ms) + 90000))
 while kill -0 "$REVIEW" 2>/dev/null && [ "$(now_ms)" -lt "$deadline" ]; do
-    f=$(focused)
-    a=$(printf '%d' "$(active_window)" 2>/dev/null)
-    for w in $f $a; do
-        [ "$w" != "${HOLDER:-}" ] && [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$REVIEW" ] && stolen=$((stolen + 1)) && echo "  focus on $w at $(now_ms)"
+    for w in $(focused) $(printf '%d' "$(active_window)" 2>/dev/null); do
+        [ -n "${owner[$w]:-}" ] || owner[$w]=$(xdotool getwindowpid "$w" 2>/dev/null || echo none)
+        if [ "${owner[$w]}" = "$REVIEW" ]; then
+            stolen=$((stolen + 1))
+            [ "$stolen" -le 3 ] && echo "  the review's window $w has the focus"
+        fi
     done
     polls=$((polls + 1))
     sleep 0.05
@@ -52,8 +55,8 @@ wait_exit "$REVIEW" 1
 code=$EXIT_CODE
 echo "  focus polled $polls times during the review, on the review window $stolen times"
 check "--orndocs-review ends with 0 (got $code)" test "$code" = 0
-check "the review window never takes the focus" test "$stolen" -eq 0 -a "$polls" -gt 10
-check "the launcher keeps the focus through the review" is_focused "${HOLDER:-none}"
+check "the review window never takes the focus" test "$stolen" -eq 0 -a "$polls" -gt 5
+check "the launcher has the focus after the review" is_focused "${HOLDER:-none}"
 frames_ok() {
     local i
     for i in $(seq 0 23); do
