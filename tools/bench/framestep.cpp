@@ -1,15 +1,14 @@
 #include "demowindow.h"
+#include "framecapture.h"
 #include "launcherstartup.h"
 #include "ui_updater.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -20,8 +19,8 @@
 #include <algorithm>
 #include <vector>
 
-// The work of one review frame step on the real launcher window, phase by phase: grab the window,
-// encode and write the PNG, erase the interface widgets from a copy, hash the copy.
+// One review frame step on the real launcher window, 24 times on the review's 120 ms cadence, phase
+// by phase with the review's own functions: grab, PNG write, erase and hash.
 namespace {
 
 QRegion interfaceRegion(QWidget *window)
@@ -62,35 +61,24 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QRegion region = interfaceRegion(&window);
 
-    std::vector<double> grab, png, erase, hash, whole;
+    std::vector<double> grab, png, hash, whole;
     int frame = 0;
     QTimer timer;
     timer.setInterval(120);
     QObject::connect(&timer, &QTimer::timeout, &app, [&] {
         QElapsedTimer clock;
         clock.start();
-        const QImage image = window.grab().toImage();
+        const QImage image = grabReviewFrame(&window);
         const qint64 t1 = clock.nsecsElapsed();
-        image.save(dir.filePath(QStringLiteral("frame-%1.png").arg(frame, 3, 10, QLatin1Char('0'))));
+        saveReviewPicture(image, dir.filePath(QStringLiteral("frame-%1.png").arg(frame, 3, 10, QLatin1Char('0'))));
         const qint64 t2 = clock.nsecsElapsed();
-        QImage copy = image.copy();
-        {
-            QPainter painter(&copy);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            for (const QRect &r : region)
-                painter.fillRect(r, Qt::transparent);
-        }
+        const QByteArray digest = backgroundDigest(image, region);
         const qint64 t3 = clock.nsecsElapsed();
-        const QByteArray digest = QCryptographicHash::hash(
-            QByteArray::fromRawData(reinterpret_cast<const char *>(copy.constBits()), int(copy.sizeInBytes())),
-            QCryptographicHash::Sha256);
-        const qint64 t4 = clock.nsecsElapsed();
         Q_UNUSED(digest)
         grab.push_back(t1 / 1e6);
         png.push_back((t2 - t1) / 1e6);
-        erase.push_back((t3 - t2) / 1e6);
-        hash.push_back((t4 - t3) / 1e6);
-        whole.push_back(t4 / 1e6);
+        hash.push_back((t3 - t2) / 1e6);
+        whole.push_back(t3 / 1e6);
         if (++frame == 24)
             app.quit();
     });
@@ -100,8 +88,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "grab:        " << summary(grab) << '\n'
         << "PNG write:   " << summary(png) << '\n'
-        << "erase:       " << summary(erase) << '\n'
-        << "hash:        " << summary(hash) << '\n'
+        << "erase+hash:  " << summary(hash) << '\n'
         << "whole step:  " << summary(whole) << '\n';
     return 0;
 }
