@@ -66,7 +66,7 @@ fi
 check "drag from a button does not move the window" moved_by $(at "$WIN" btnBatAuto) 40 -60 0 0
 # below the four news items: the panel itself, not a link
 check "drag from the news panel does not move the window" moved_by $(at "$WIN" 645 372) -50 40 0 0
-xdotool mousemove --sync $(at "$WIN" "${px:-200}" "${py:-300}")
+move_to $(at "$WIN" "${px:-200}" "${py:-300}")
 sleep 3 # let any notice from the presses above run out
 
 # 3. notices
@@ -79,12 +79,12 @@ shows_one_notice() { # shows_one_notice X Y
 }
 check "Auto Train shows one notice that goes away" shows_one_notice $(at "$WIN" btnBatAuto)
 check "Auto PK shows one notice that goes away" shows_one_notice $(at "$WIN" btnOpenAutoPK)
-xdotool mousemove --sync $(at "$WIN" "${px:-200}" "${py:-300}")
+move_to $(at "$WIN" "${px:-200}" "${py:-300}")
 sleep 0.3
 region_shot "$WIN" webView "$WORK/news-before.png"
 # the first news item: the top row of the panel
 check "a news link shows one notice that goes away" shows_one_notice $(at "$WIN" 530 256)
-xdotool mousemove --sync $(at "$WIN" "${px:-200}" "${py:-300}")
+move_to $(at "$WIN" "${px:-200}" "${py:-300}")
 sleep 0.5
 region_shot "$WIN" webView "$WORK/news-after.png"
 # A followed link blanks the whole panel; a focus ring round the clicked link stays well under 2%.

@@ -103,12 +103,18 @@ at() {
         echo $((wx + $2)) $((wy + $3))
     fi
 }
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# move_to X Y: "mousemove --sync" waits for the pointer to move, so never ask it for where it is
+move_to() {
+    [ "$(xdotool getmouselocation --shell | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')" = "$1 $2" ] ||
+        xdotool mousemove --sync "$1" "$2"
+}
+click_at() { move_to "$1" "$2" && xdotool click 1; }
 click_widget() { click_at $(at "$1" "$2"); }
 # drag X Y DX DY: press, move in steps, release
 drag() {
     local x=$1 y=$2 dx=$3 dy=$4
-    xdotool mousemove --sync "$x" "$y" mousedown 1 \
+    move_to "$x" "$y"
+    xdotool mousedown 1 \
         mousemove $((x + dx / 3)) $((y + dy / 3)) sleep 0.05 \
         mousemove $((x + 2 * dx / 3)) $((y + 2 * dy / 3)) sleep 0.05 \
         mousemove $((x + dx)) $((y + dy)) sleep 0.05 mouseup 1
