@@ -3,6 +3,7 @@
 #include "formgeometry.h"
 #include "materials.h"
 #include "titlelogo.h"
+#include "windowshape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,23 +15,6 @@ const QRectF Console(370, 232, 524, 266);
 const QRectF ButtonBar(84, 499, 816, 46);
 const QRectF ControlTab(798, 114, 90, 44);
 const QColor Ink(0x0c, 0x07, 0x05);
-
-// A rectangle with concave notched corners, the shape used throughout the frame.
-QPainterPath notched(const QRectF &r, double notch)
-{
-    QPainterPath path;
-    path.moveTo(r.left() + notch, r.top());
-    path.lineTo(r.right() - notch, r.top());
-    path.arcTo(QRectF(r.right() - notch, r.top() - notch, 2 * notch, 2 * notch), 180, 90);
-    path.lineTo(r.right(), r.bottom() - notch);
-    path.arcTo(QRectF(r.right() - notch, r.bottom() - notch, 2 * notch, 2 * notch), 90, 90);
-    path.lineTo(r.left() + notch, r.bottom());
-    path.arcTo(QRectF(r.left() - notch, r.bottom() - notch, 2 * notch, 2 * notch), 0, 90);
-    path.lineTo(r.left(), r.top() + notch);
-    path.arcTo(QRectF(r.left() - notch, r.top() - notch, 2 * notch, 2 * notch), 270, 90);
-    path.closeSubpath();
-    return path;
-}
 
 // A recessed well: darker than its surroundings, with a shadow along the top edge.
 void inset(QPainter &painter, const QPainterPath &shape, const QColor &top, const QColor &bottom)
