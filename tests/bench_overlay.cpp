@@ -1,11 +1,8 @@
-#include "launcherframe.h"
-#include "launcherstyle.h"
-#include "newspanel.h"
+#include "launcherfixture.h"
+#include "launcherpreviewmotion.h"
 
-#include <QAbstractButton>
 #include <QImage>
-#include <QMap>
-#include <QWebView>
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -23,30 +20,20 @@ private slots:
     void windowRepaint();
 
 private:
-    std::unique_ptr<LauncherFrame> m_launcher;
+    std::unique_ptr<LauncherFixture> m_launcher;
     LauncherPreviewMotion *m_overlay = nullptr;
 };
 
 void BenchOverlay::initTestCase()
 {
-    // The rest of main's start-up, so the whole window is the one the user sees.
-    m_launcher = std::make_unique<LauncherFrame>();
-    Ui_Updater &ui = m_launcher->ui;
-    m_overlay = m_launcher->addOverlay();
-    QMap<QAbstractButton *, QString> formSheets;
-    for (QAbstractButton *button : m_launcher->window.findChildren<QAbstractButton *>())
-        formSheets.insert(button, button->styleSheet());
-    applyLauncherStyle(&m_launcher->window, &ui, QStringLiteral("#f4a034"));
-    for (auto it = formSheets.cbegin(); it != formSheets.cend(); ++it) {
-        if (!it.value().isEmpty())
-            it.key()->setStyleSheet(it.value());
-    }
-    applyNewsCss(ui.webView, true);
-    ui.webView->setHtml(lightNewsPage().arg(QStringLiteral("#fff0d5"), QStringLiteral("#8b7565")), QUrl());
-    ui.rbtnResolution1024->setChecked(true);
+    m_launcher = std::make_unique<LauncherFixture>();
+    QVERIFY(m_launcher->frame);
+    // The overlay declares no meta-object of its own, so it is told apart by its C++ type.
+    m_overlay = dynamic_cast<LauncherPreviewMotion *>(
+        m_launcher->frame->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    QVERIFY(m_overlay);
     m_launcher->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_launcher->window));
-    qInfo("clip region: %d rectangles", m_launcher->pictureRegion().rectCount());
 }
 
 void BenchOverlay::overlayPaint()

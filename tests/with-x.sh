@@ -32,12 +32,16 @@ pids+=($!)
 read -r -t 30 display <"$tmp/displayfd" || { echo "with-x.sh: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 3; }
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp"
 unset WAYLAND_DISPLAY
+poll "xdpyinfo" || { echo "with-x.sh: the X server does not answer" >&2; cat "$tmp/xvfb.log" >&2; exit 3; }
 
 if [ "$wm" != none ]; then
-    "$wm" >"$tmp/wm.log" 2>&1 &
-    pids+=($!)
-    poll "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
-        || { echo "with-x.sh: $wm did not start" >&2; cat "$tmp/wm.log" >&2; exit 3; }
+    # On a loaded machine a window manager can fail its first connection; give it three tries.
+    for try in 1 2 3; do
+        "$wm" >"$tmp/wm.log" 2>&1 &
+        pids+=($!)
+        poll "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" && break
+        [ "$try" -lt 3 ] || { echo "with-x.sh: $wm did not start" >&2; cat "$tmp/wm.log" >&2; exit 3; }
+    done
 fi
 if [ "$comp" != none ]; then
     "$comp" >"$tmp/comp.log" 2>&1 &

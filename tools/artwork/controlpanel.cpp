@@ -3,6 +3,7 @@
 #include "formgeometry.h"
 #include "materials.h"
 #include "titlelogo.h"
+#include "windowshape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,27 +11,20 @@
 
 namespace {
 
+// Fills a shape with a gradient that runs from the top to the bottom of r.
+void fillTopToBottom(QPainter &painter, const QPainterPath &shape, const QRectF &r, const QGradientStops &stops)
+{
+    QLinearGradient gradient(0, r.top(), 0, r.bottom());
+    gradient.setStops(stops);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawPath(shape);
+}
+
 const QRectF Console(370, 232, 524, 266);
 const QRectF ButtonBar(84, 499, 816, 46);
 const QRectF ControlTab(798, 114, 90, 44);
 const QColor Ink(0x0c, 0x07, 0x05);
-
-// A rectangle with concave notched corners, the shape used throughout the frame.
-QPainterPath notched(const QRectF &r, double notch)
-{
-    QPainterPath path;
-    path.moveTo(r.left() + notch, r.top());
-    path.lineTo(r.right() - notch, r.top());
-    path.arcTo(QRectF(r.right() - notch, r.top() - notch, 2 * notch, 2 * notch), 180, 90);
-    path.lineTo(r.right(), r.bottom() - notch);
-    path.arcTo(QRectF(r.right() - notch, r.bottom() - notch, 2 * notch, 2 * notch), 90, 90);
-    path.lineTo(r.left() + notch, r.bottom());
-    path.arcTo(QRectF(r.left() - notch, r.bottom() - notch, 2 * notch, 2 * notch), 0, 90);
-    path.lineTo(r.left(), r.top() + notch);
-    path.arcTo(QRectF(r.left() - notch, r.top() - notch, 2 * notch, 2 * notch), 270, 90);
-    path.closeSubpath();
-    return path;
-}
 
 // A recessed well: darker than its surroundings, with a shadow along the top edge.
 void inset(QPainter &painter, const QPainterPath &shape, const QColor &top, const QColor &bottom)
@@ -56,12 +50,7 @@ void inset(QPainter &painter, const QPainterPath &shape, const QColor &top, cons
 void paintConsole(QPainter &painter)
 {
     const QPainterPath slab = notched(Console, 10);
-    QLinearGradient leather(0, Console.top(), 0, Console.bottom());
-    leather.setColorAt(0, QColor(0x2b, 0x17, 0x0e));
-    leather.setColorAt(1, QColor(0x1a, 0x0d, 0x08));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(leather);
-    painter.drawPath(slab);
+    fillTopToBottom(painter, slab, Console, {{0, QColor(0x2b, 0x17, 0x0e)}, {1, QColor(0x1a, 0x0d, 0x08)}});
     material::bevelRim(painter, slab, 3.2);
 
     inset(painter, notched(form::NewsView.adjusted(-7, -6, 7, 5), 6), QColor(0x0d, 0x07, 0x05),
@@ -98,13 +87,8 @@ void paintNewsHeading(QPainter &painter, const QRawFont &font)
 void paintButtonBar(QPainter &painter)
 {
     const QPainterPath bar = notched(ButtonBar, 8);
-    QLinearGradient bronze(0, ButtonBar.top(), 0, ButtonBar.bottom());
-    bronze.setColorAt(0, QColor(0x3a, 0x22, 0x14));
-    bronze.setColorAt(0.5, QColor(0x22, 0x12, 0x0a));
-    bronze.setColorAt(1, QColor(0x30, 0x1a, 0x0e));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(bronze);
-    painter.drawPath(bar);
+    fillTopToBottom(painter, bar, ButtonBar,
+                    {{0, QColor(0x3a, 0x22, 0x14)}, {0.5, QColor(0x22, 0x12, 0x0a)}, {1, QColor(0x30, 0x1a, 0x0e)}});
     material::bevelRim(painter, bar, 2.4);
 }
 
@@ -113,13 +97,8 @@ void paintDarkPlaque(QPainter &painter, const QRectF &button)
 {
     const QRectF r = button.adjusted(-5, -4, 5, 4);
     const QPainterPath plaque = notched(r, 5);
-    QLinearGradient fill(0, r.top(), 0, r.bottom());
-    fill.setColorAt(0, QColor(0x6a, 0x34, 0x1a));
-    fill.setColorAt(0.45, QColor(0x4a, 0x22, 0x10));
-    fill.setColorAt(1, QColor(0x2c, 0x12, 0x08));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPath(plaque);
+    fillTopToBottom(painter, plaque, r,
+                    {{0, QColor(0x6a, 0x34, 0x1a)}, {0.45, QColor(0x4a, 0x22, 0x10)}, {1, QColor(0x2c, 0x12, 0x08)}});
     // A soft sheen across the upper half.
     QLinearGradient sheen(0, r.top(), 0, r.center().y());
     sheen.setColorAt(0, QColor(0xff, 0xc8, 0x80, 50));
@@ -210,12 +189,7 @@ void paintStartPlaque(QPainter &painter)
 void paintWindowControls(QPainter &painter)
 {
     const QPainterPath tab = notched(ControlTab, 7);
-    QLinearGradient fill(0, ControlTab.top(), 0, ControlTab.bottom());
-    fill.setColorAt(0, QColor(0x2e, 0x18, 0x0e));
-    fill.setColorAt(1, QColor(0x14, 0x0a, 0x06));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPath(tab);
+    fillTopToBottom(painter, tab, ControlTab, {{0, QColor(0x2e, 0x18, 0x0e)}, {1, QColor(0x14, 0x0a, 0x06)}});
     material::bevelRim(painter, tab, 2.2);
     painter.setPen(QPen(QColor(0x8a, 0x5c, 0x2a, 160), 0.9));
     painter.drawLine(QPointF(form::Exit.left(), form::Exit.top() + 6), QPointF(form::Exit.left(), form::Exit.bottom() - 6));

@@ -5,13 +5,8 @@
 #include <QPainter>
 #include <QTransform>
 
-namespace {
-
-// The main body: a plaque with concave notched corners.
-QPainterPath body()
+QPainterPath notched(const QRectF &r, double notch)
 {
-    const QRectF r(20, 96, 920, 466);
-    const double notch = 18;
     QPainterPath path;
     path.moveTo(r.left() + notch, r.top());
     path.lineTo(r.right() - notch, r.top());
@@ -24,6 +19,14 @@ QPainterPath body()
     path.arcTo(QRectF(r.left() - notch, r.top() - notch, 2 * notch, 2 * notch), 270, 90);
     path.closeSubpath();
     return path;
+}
+
+namespace {
+
+// The main body: a plaque with concave notched corners.
+QPainterPath body()
+{
+    return notched(QRectF(20, 96, 920, 466), 18);
 }
 
 // The scene's tower on the left rises above the body with a shallow pointed arch.

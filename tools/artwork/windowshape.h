@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPainterPath>
 
+// A rectangle with concave notched corners, the shape used throughout the frame.
+QPainterPath notched(const QRectF &r, double notch);
+
 // The painted shape that becomes the window's outline, in form coordinates.
 QPainterPath windowOutline();
 
