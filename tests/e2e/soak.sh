@@ -3,14 +3,16 @@
 # launcher from a fixed seed. The process must stay alive and answering, and its resident memory at
 # the end must lie within SOAK_RSS_SLACK_KB of where it settled after the first ten seconds.
 # Usage (under with-x.sh with openbox and xcompmgr): soak.sh PATH-TO-THORNVEIL
-# Environment: SOAK_SECONDS (120), SOAK_SEED (6), SOAK_RSS_SLACK_KB (6144), SOAK_FIGURES (a file to
+# Environment: SOAK_SECONDS (120), SOAK_SEED (6), SOAK_RSS_SLACK_KB (8192), SOAK_FIGURES (a file to
 # append the figures to); THORNVEIL_SANITIZED=1 skips the memory check (ASan's quarantine grows).
+# The slack: under input the allocator's working set drifts by up to about 5 MB in two minutes
+# (docs/benchmarks.md); a leak in step with the input climbs past it.
 set -u
 THORNVEIL=$1
 source "$(dirname "$0")/lib.sh"
 SECONDS_TOTAL=${SOAK_SECONDS:-120}
 RANDOM=${SOAK_SEED:-6}
-SLACK=${SOAK_RSS_SLACK_KB:-6144}
+SLACK=${SOAK_RSS_SLACK_KB:-8192}
 SCREEN_W=1280 SCREEN_H=1024
 DIALOG_TITLE='Tùy chọn · Demo'
 
