@@ -2,18 +2,17 @@
 # The program's start-up, switches, snapshot files and window drag, driven from outside.
 # usage: startup.sh PATH_TO_THORNVEIL (on an X server with a window manager)
 set -u
-program=$1
-source "$(dirname "$0")/lib.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"; kill $(jobs -p) 2>/dev/null' EXIT
-cd "$work"
+THORNVEIL=$1
+source "$(dirname "$0")/../e2e/lib.sh"
+mkdir "$WORK/cwd"
+cd "$WORK/cwd" || exit 1
 
 # Snapshot: first free number, gaps filled, never entering the event loop.
 touch VELMORA_demo_ver_1.png VELMORA_demo_ver_3.png
-"$program" --snapshot; code=$?
+"$THORNVEIL" --snapshot 2>/dev/null; code=$?
 check "snapshot exits 0" [ "$code" -eq 0 ]
 check "snapshot fills the gap at 2" [ -s VELMORA_demo_ver_2.png ]
-"$program" --snapshot
+"$THORNVEIL" --snapshot 2>/dev/null
 check "next snapshot is 4" [ -s VELMORA_demo_ver_4.png ]
 check "snapshot is the 960x640 window with alpha" \
     [ "$(identify -format '%w %h %[channels]' VELMORA_demo_ver_2.png)" = "960 640 srgba" ]
@@ -25,40 +24,40 @@ check "total bar chunk is filled at x=450" [ "$red_in" -gt 200 ] && [ "$green_in
 check "total bar is empty at x=700" [ "$red_out" -lt 100 ] && [ "$green_out" -lt 60 ]
 
 # Snapshot into a folder where nothing can be written: code 1, and no file.
-(cd /proc && "$program" --snapshot); code=$?
+(cd /proc && "$THORNVEIL" --snapshot 2>/dev/null); code=$?
 check "snapshot that cannot be saved exits 1" [ "$code" -eq 1 ]
 
 # Only exact switches count: anything else runs the launcher normally.
 for switch in --SNAPSHOT --snapshot=1 -snapshot --Check-Motion; do
     before=$(ls | wc -l)
-    "$program" "$switch" &
-    pid=$!
-    win=$(wait_window Thornveil)
+    start_launcher "$switch"
+    win=$(wait_window "$LAUNCHER_PID" Thornveil)
     check "$switch starts the launcher" [ -n "$win" ]
-    check "$switch keeps running" kill -0 "$pid"
+    check "$switch keeps running" kill -0 "$LAUNCHER_PID"
     check "$switch writes no snapshot" [ "$(ls | wc -l)" -eq "$before" ]
-    kill "$pid"; wait "$pid" 2>/dev/null
+    stop_launcher
 done
 
 # A real drag: from the picture the window follows the pointer exactly; from a button or the
 # news view it stays put.
-"$program" &
-pid=$!
-win=$(wait_window Thornveil)
-check "window is 960x640" [ "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')" = "WIDTH=960 HEIGHT=640 " ]
+start_launcher
+win=$(wait_window "$LAUNCHER_PID" Thornveil)
+check "window is 960x640" [ "$(win_size "$win")" = 960x640 ]
 xdotool windowmove --sync "$win" 100 100
 sleep 0.5
 read -r x y < <(win_pos "$win")
 drag $((x + 200)) $((y + 250)) 60 40
+sleep 0.3
 read -r x2 y2 < <(win_pos "$win")
 check "drag from the picture moves by the pointer's delta" [ "$x2" -eq $((x + 60)) ] && [ "$y2" -eq $((y + 40)) ]
-drag $((x2 + 760 + 20)) $((y2 + 504 + 16)) 60 40 # "Chạy Lại"
+drag $(at "$win" btnStartStop) 60 40
+sleep 0.3
 read -r x3 y3 < <(win_pos "$win")
 check "drag from a button does not move" [ "$x3" -eq "$x2" ] && [ "$y3" -eq "$y2" ]
-drag $((x2 + 411 + 200)) $((y2 + 242 + 120)) 60 40 # below the news items, inside the view
+drag $(at "$win" $((411 + 200)) $((242 + 120))) 60 40 # below the news items, inside the view
+sleep 0.3
 read -r x4 y4 < <(win_pos "$win")
 check "drag from the news view does not move" [ "$x4" -eq "$x2" ] && [ "$y4" -eq "$y2" ]
-check "launcher still runs" kill -0 "$pid"
-kill "$pid"; wait "$pid" 2>/dev/null
+check "launcher still runs" kill -0 "$LAUNCHER_PID"
 
 summary
