@@ -26,8 +26,7 @@ QByteArray backgroundDigest(const QImage &frame, const QRegion &uiRegion)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(copy.rect(), QColor(Qt::transparent));
     }
-    const QImage &erased = copy;
     return QCryptographicHash::hash(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(erased.constBits()), erased.sizeInBytes()),
+        QByteArray::fromRawData(reinterpret_cast<const char *>(copy.constBits()), copy.sizeInBytes()),
         QCryptographicHash::Sha256);
 }
