@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -24,8 +23,7 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QStringLiteral("--check-motion"))) {
-        const QImage first = grabFrame(frame);
-        QTimer::singleShot(450, &window, [frame, first] { finishMotionCheck(frame, first); });
+        startMotionCheck(frame);
         return app.exec();
     }
     if (arguments.contains(QStringLiteral("--snapshot")))

@@ -5,10 +5,24 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int SnapshotTotalProgress = 32;
+
+} // namespace
 
 QImage grabFrame(QLabel *frame)
 {
     return frame->grab().toImage();
+}
+
+void startMotionCheck(QLabel *frame)
+{
+    const QImage first = grabFrame(frame);
+    // The window owns the frame: should it go first, the shot goes with it.
+    QTimer::singleShot(MotionCheckDelayMs, frame->window(), [frame, first] { finishMotionCheck(frame, first); });
 }
 
 void finishMotionCheck(QLabel *frame, const QImage &first)
@@ -27,6 +41,6 @@ QString nextSnapshotName()
 
 int saveSnapshot(QWidget *window, QProgressBar *totalBar)
 {
-    totalBar->setValue(32);
+    totalBar->setValue(SnapshotTotalProgress);
     return window->grab().save(nextSnapshotName()) ? 0 : 1;
 }

@@ -7,8 +7,15 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
+// How long the motion check waits between its two grabs.
+constexpr int MotionCheckDelayMs = 450;
+
 // The grab that the motion check compares: the frame with everything painted over it.
 QImage grabFrame(QLabel *frame);
+
+// "--check-motion": grabs the frame now and, MotionCheckDelayMs later in the event loop, finishes
+// the check.
+void startMotionCheck(QLabel *frame);
 
 // Second half of "--check-motion": ends the event loop with 0 if the frame changed since `first`, else 2.
 void finishMotionCheck(QLabel *frame, const QImage &first);

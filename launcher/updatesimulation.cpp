@@ -1,5 +1,6 @@
 #include "updatesimulation.h"
 
+#include "demoprogress.h"
 #include "notices.h"
 #include "ui_updater.h"
 
@@ -79,7 +80,7 @@ UpdateSimulation createUpdateSimulation(QWidget *window, Ui_Updater *ui)
 {
     auto *progressTimer = new QTimer(window);
     // The self-review stops the timers carrying this mark, so the status texts stand still.
-    progressTimer->setProperty("orndocsDemoProgress", QVariant(true));
+    progressTimer->setProperty(DemoProgressProperty, QVariant(true));
     int *tickCounter = new int(0);
     QObject::connect(progressTimer, &QObject::destroyed, [tickCounter] { delete tickCounter; });
     const auto tick = [ui, tickCounter] { updateTick(ui, tickCounter); };

@@ -28,3 +28,23 @@ bool writeReviewReport(const QString &path, const QJsonObject &report)
     }
     return file.commit();
 }
+
+QString frameFileName(int index)
+{
+    return QStringLiteral("frame-%1.png").arg(index, 3, 10, QLatin1Char('0'));
+}
+
+QString snapshotFileName()
+{
+    return QStringLiteral("snapshot.png");
+}
+
+QString iconFileName()
+{
+    return QStringLiteral("window-icon.png");
+}
+
+QString reportFileName()
+{
+    return QStringLiteral("runtime.json");
+}

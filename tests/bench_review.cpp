@@ -1,7 +1,9 @@
+#include "demoprogress.h"
 #include "demowindow.h"
 #include "framecapture.h"
+#include "interfaceregion.h"
 #include "launcherstartup.h"
-#include "orndocspreviewreview.h"
+#include "reviewoutput.h"
 #include "ui_updater.h"
 
 #include <QtTest>
@@ -60,16 +62,14 @@ private:
 void BenchReview::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    qputenv("ORNDOCS_REVIEW_OUTPUT", QFile::encodeName(m_dir.path()));
     QFontDatabase::addApplicationFont(QStringLiteral(":/data/Res/UI_KESTRAVON_NET/TAHOMABD.TTF"));
     QVERIFY(setUpLauncher(&m_window, &m_ui));
     m_window.setWindowIcon(QIcon(QStringLiteral(":/theme/icon.png")));
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
 
-    auto *review = new OrndocsPreviewReview(&m_window);
-    review->collectRuntimeFacts();
-    m_uiRegion = review->uiRegion();
+    stopDemoProgressTimers(&m_window);
+    m_uiRegion = interfaceRegion(&m_window);
     QVERIFY(!m_uiRegion.isEmpty());
     m_frame = grabReviewFrame(&m_window);
     QCOMPARE(m_frame.size(), QSize(960, 640));
@@ -77,7 +77,7 @@ void BenchReview::initTestCase()
 
 void BenchReview::frameStep()
 {
-    const QString path = m_dir.filePath(QStringLiteral("frame-000.png"));
+    const QString path = m_dir.filePath(frameFileName(0));
     QBENCHMARK {
         const QImage frame = grabReviewFrame(&m_window);
         QVERIFY(saveReviewPicture(frame, path));

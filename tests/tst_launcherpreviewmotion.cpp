@@ -80,7 +80,7 @@ void TestLauncherPreviewMotion::grabsApartDiffer()
     QVERIFY(QTest::qWaitForWindowExposed(&launcher.window));
 
     const QImage first = grabFrame(launcher.frame);
-    QTest::qWait(450);
+    QTest::qWait(MotionCheckDelayMs);
     const QImage second = grabFrame(launcher.frame);
     QCOMPARE(second.size(), first.size());
     QVERIFY(second != first);

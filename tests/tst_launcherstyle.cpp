@@ -1,3 +1,4 @@
+#include "demoprogress.h"
 #include "demowindow.h"
 #include "launcherfixture.h"
 #include "launcherstyle.h"
@@ -169,11 +170,7 @@ void TestLauncherStyle::newsViewAfterCall()
 void TestLauncherStyle::simulationRunningAfterCall()
 {
     StyledForm f(QStringLiteral("#f4a034"));
-    QList<QTimer *> marked;
-    for (QTimer *timer : f.window.findChildren<QTimer *>()) {
-        if (timer->property("orndocsDemoProgress").toBool())
-            marked << timer;
-    }
+    const QList<QTimer *> marked = demoProgressTimers(&f.window);
     QCOMPARE(marked.size(), 1);
     QCOMPARE(marked.first()->parent(), &f.window);
     QVERIFY(marked.first()->isActive());
@@ -187,12 +184,9 @@ void TestLauncherStyle::startAndRestartButtons()
 {
     LauncherFixture f;
     QVERIFY(f.show());
-    QTimer *timer = nullptr;
-    for (QTimer *t : f.window.findChildren<QTimer *>()) {
-        if (t->property("orndocsDemoProgress").toBool())
-            timer = t;
-    }
-    QVERIFY(timer);
+    const QList<QTimer *> marked = demoProgressTimers(&f.window);
+    QCOMPARE(marked.size(), 1);
+    QTimer *timer = marked.first();
 
     QVERIFY(clickWidget(f.ui.btnStartGame));
     QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);

@@ -8,14 +8,13 @@ namespace {
 // Runs the event loop as "--check-motion" does, with a bound in case the check never ends it.
 int runMotionCheck(QLabel *frame, const std::function<void()> &between = {})
 {
-    const QImage first = grabFrame(frame);
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     guard.start(20000);
     if (between)
         QTimer::singleShot(100, frame, between);
-    QTimer::singleShot(450, frame, [frame, first] { finishMotionCheck(frame, first); });
+    startMotionCheck(frame);
     return QCoreApplication::exec();
 }
 

@@ -1,4 +1,8 @@
+#include "demoprogress.h"
+#include "interfaceregion.h"
 #include "orndocspreviewreview.h"
+#include "reviewoutput.h"
+#include "textfacts.h"
 
 #include <QtTest>
 
@@ -23,6 +27,12 @@ QStringList strings(const QJsonValue &value)
     return list;
 }
 
+QSet<QString> stringSet(const QJsonValue &value)
+{
+    const QStringList list = strings(value);
+    return QSet<QString>(list.begin(), list.end());
+}
+
 QRect grown(int x, int y, int w, int h)
 {
     return QRect(x - 8, y - 8, w + 16, h + 16);
@@ -40,6 +50,35 @@ QWebView *webView(QWidget *parent, const QString &name, const QString &text, con
 // A character that no installed font has a glyph for.
 const QChar NoGlyph(0xE000);
 
+// Paints itself in the other of two colours each time it is drawn, so every grab of an unshown
+// window tells it apart from the one before.
+template<class Base>
+class Flicker : public Base
+{
+public:
+    using Base::Base;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(this->rect(), m_paints++ % 2 ? Qt::green : Qt::blue);
+    }
+
+private:
+    int m_paints = 0;
+};
+
+// Runs the event loop until the review ends it, with a bound in case it never does.
+int runReview()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 class TestOrndocsPreviewReview : public QObject
@@ -55,9 +94,9 @@ private slots:
     void collectionPass();
     void news_data();
     void news();
-    void startStopsOnlyMarkedTimers();
-    void captureRun_data();
-    void captureRun();
+    void stopsOnlyMarkedTimers();
+    void wholeRun_data();
+    void wholeRun();
 
 private:
     QTemporaryDir m_dir;
@@ -115,7 +154,7 @@ void TestOrndocsPreviewReview::checkText()
 
     QJsonArray found;
     QSet<QString> families;
-    OrndocsPreviewReview::checkText(text, QFont(), QStringLiteral("w"), found, families);
+    ::checkText(text, QFont(), QStringLiteral("w"), found, families);
     QCOMPARE(strings(found), problems);
 }
 
@@ -123,16 +162,16 @@ void TestOrndocsPreviewReview::checkTextRecordsFamilies()
 {
     QJsonArray problems{QStringLiteral("earlier")};
     QSet<QString> families;
-    OrndocsPreviewReview::checkText(QStringLiteral("   "), QFont(), QStringLiteral("w"), problems, families);
+    ::checkText(QStringLiteral("   "), QFont(), QStringLiteral("w"), problems, families);
     QVERIFY(families.isEmpty());
     QCOMPARE(problems.size(), 1);
 
     QFont font(QStringLiteral("DejaVu Sans"));
-    OrndocsPreviewReview::checkText(QStringLiteral("Bắt Đầu"), font, QStringLiteral("w"), problems, families);
+    ::checkText(QStringLiteral("Bắt Đầu"), font, QStringLiteral("w"), problems, families);
     QCOMPARE(families, QSet<QString>{QStringLiteral("DejaVu Sans")});
     QCOMPARE(strings(problems), QStringList{QStringLiteral("earlier")});
 
-    OrndocsPreviewReview::checkText(QString(NoGlyph), font, QStringLiteral("w"), problems, families);
+    ::checkText(QString(NoGlyph), font, QStringLiteral("w"), problems, families);
     QVERIFY(!families.isEmpty());
     QCOMPARE(strings(problems), (QStringList{QStringLiteral("earlier"), QStringLiteral("w: missing glyph")}));
 }
@@ -179,9 +218,7 @@ void TestOrndocsPreviewReview::collectionPass()
     first->setGeometry(380, 290, 40, 20);
     first->lower();
 
-    auto *review = new OrndocsPreviewReview(&window);
-    review->collectRuntimeFacts();
-    const QJsonObject report = review->report();
+    const QJsonObject report = textFacts(&window);
 
     QCOMPARE(strings(report.value(QStringLiteral("visible_texts"))),
              (QStringList{QStringLiteral("Auto PK"), QStringLiteral("Đang kiểm tra"), QStringLiteral("Chạy Lại"),
@@ -202,7 +239,7 @@ void TestOrndocsPreviewReview::collectionPass()
     expected += grown(300, 10, 30, 30);
     expected += grown(20, 250, 300, 12);
     expected += grown(150, 200, 80, 20);
-    QCOMPARE(review->uiRegion(), expected);
+    QCOMPARE(interfaceRegion(&window), expected);
 }
 
 void TestOrndocsPreviewReview::news_data()
@@ -259,9 +296,7 @@ void TestOrndocsPreviewReview::news()
             visibleTexts.append(view->page()->mainFrame()->toPlainText());
     }
 
-    auto *review = new OrndocsPreviewReview(&window);
-    review->collectRuntimeFacts();
-    const QJsonObject report = review->report();
+    const QJsonObject report = textFacts(&window);
 
     QCOMPARE(report.value(QStringLiteral("news_ok")), QJsonValue(newsOk));
     QCOMPARE(report.value(QStringLiteral("news_snippet")).toString(), snippet);
@@ -269,31 +304,32 @@ void TestOrndocsPreviewReview::news()
     QCOMPARE(strings(report.value(QStringLiteral("visible_texts"))), visibleTexts);
 }
 
-void TestOrndocsPreviewReview::startStopsOnlyMarkedTimers()
+void TestOrndocsPreviewReview::stopsOnlyMarkedTimers()
 {
     QWidget window;
     auto *box = new QWidget(&window);
     auto *deepMarked = new QTimer(new QObject(box));
-    deepMarked->setProperty("orndocsDemoProgress", true);
+    deepMarked->setProperty(DemoProgressProperty, true);
     auto *marked = new QTimer(&window);
-    marked->setProperty("orndocsDemoProgress", true);
+    marked->setProperty(DemoProgressProperty, true);
     auto *markedFalse = new QTimer(&window);
-    markedFalse->setProperty("orndocsDemoProgress", false);
+    markedFalse->setProperty(DemoProgressProperty, false);
     auto *unmarked = new QTimer(box);
     for (QTimer *timer : {deepMarked, marked, markedFalse, unmarked})
         timer->start(90);
 
-    auto *review = new OrndocsPreviewReview(&window);
-    review->start();
+    const QList<QTimer *> found = demoProgressTimers(&window);
+    QCOMPARE(QSet<QTimer *>(found.begin(), found.end()), (QSet<QTimer *>{deepMarked, marked}));
+    QCOMPARE(found.size(), 2);
 
+    stopDemoProgressTimers(&window);
     QVERIFY(!deepMarked->isActive());
     QVERIFY(!marked->isActive());
     QVERIFY(markedFalse->isActive());
     QVERIFY(unmarked->isActive());
-    QCOMPARE(review->report().size(), 6);
 }
 
-void TestOrndocsPreviewReview::captureRun_data()
+void TestOrndocsPreviewReview::wholeRun_data()
 {
     QTest::addColumn<bool>("changeOutside");
     QTest::addColumn<bool>("withIcon");
@@ -303,7 +339,9 @@ void TestOrndocsPreviewReview::captureRun_data()
     QTest::newRow("changes outside the region, icon") << true << true << 2;
 }
 
-void TestOrndocsPreviewReview::captureRun()
+// The review on its own timers, from construction to the exit code, on a window that is never
+// shown: only the review's grabs paint it.
+void TestOrndocsPreviewReview::wholeRun()
 {
     QFETCH(bool, changeOutside);
     QFETCH(bool, withIcon);
@@ -320,45 +358,53 @@ void TestOrndocsPreviewReview::captureRun()
         icon.fill(Qt::red);
         window.setWindowIcon(QIcon(icon));
     }
-    auto *status = new QLabel(QStringLiteral("0"), &window);
-    status->setGeometry(10, 10, 60, 20);
-    auto *patch = new QWidget(&window);
+    auto *button = new Flicker<QPushButton>(QStringLiteral("Chạy Lại"), &window);
+    button->setGeometry(10, 10, 60, 20);
+    QWidget *patch = changeOutside ? new Flicker<QWidget>(&window) : new QWidget(&window);
     patch->setGeometry(120, 50, 40, 40);
-    patch->setAttribute(Qt::WA_StyledBackground, true);
+    auto *marked = new QTimer(&window);
+    marked->setProperty(DemoProgressProperty, true);
+    auto *unmarked = new QTimer(&window);
+    for (QTimer *timer : {marked, unmarked})
+        timer->start(90);
 
-    auto *review = new OrndocsPreviewReview(&window);
-    review->collectRuntimeFacts();
-    for (int k = 0; k < 24; ++k) {
-        status->setText(QString::number(k));
-        if (changeOutside)
-            patch->setStyleSheet(k % 2 ? QStringLiteral("background:#00ff00;") : QStringLiteral("background:#0000ff;"));
-        review->captureFrame();
-    }
+    new OrndocsPreviewReview(&window);
+    QCOMPARE(runReview(), 0);
     qputenv("ORNDOCS_REVIEW_OUTPUT", QFile::encodeName(m_dir.filePath(QStringLiteral("a/b/review"))));
+    QVERIFY(!marked->isActive());
+    QVERIFY(unmarked->isActive());
 
-    const QJsonObject report = review->report();
+    QDir out(dir.path());
+    QFile json(out.filePath(reportFileName()));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject report = QJsonDocument::fromJson(json.readAll()).object();
     QCOMPARE(report.value(QStringLiteral("frames")), QJsonValue(24));
     QCOMPARE(report.value(QStringLiteral("background_unique_frames")), QJsonValue(uniqueFrames));
     QCOMPARE(report.value(QStringLiteral("background_animated")), QJsonValue(uniqueFrames > 1));
     QCOMPARE(report.value(QStringLiteral("window_icon")), QJsonValue(withIcon));
     QCOMPARE(report.size(), 10);
+    // The text facts, collected at the start, with the families in any order.
+    const QJsonObject facts = textFacts(&window);
+    for (const QString &key : facts.keys()) {
+        QVERIFY2(report.contains(key), qPrintable(key));
+        if (key == QLatin1String("font_families"))
+            QCOMPARE(stringSet(report.value(key)), stringSet(facts.value(key)));
+        else
+            QCOMPARE(report.value(key), facts.value(key));
+    }
 
-    QDir out(dir.path());
     QStringList expected;
     for (int k = 0; k < 24; ++k)
-        expected.append(QStringLiteral("frame-%1.png").arg(k, 3, 10, QLatin1Char('0')));
-    expected << QStringLiteral("runtime.json") << QStringLiteral("snapshot.png");
+        expected.append(frameFileName(k));
+    expected << reportFileName() << snapshotFileName();
     if (withIcon)
-        expected << QStringLiteral("window-icon.png");
+        expected << iconFileName();
+    expected.sort();
     QCOMPARE(out.entryList(QDir::Files, QDir::Name), expected);
-    QCOMPARE(QImage(out.filePath(QStringLiteral("snapshot.png"))), QImage(out.filePath(QStringLiteral("frame-000.png"))));
-    QVERIFY(QImage(out.filePath(QStringLiteral("frame-000.png"))) != QImage(out.filePath(QStringLiteral("frame-023.png"))));
+    QCOMPARE(QImage(out.filePath(snapshotFileName())), QImage(out.filePath(frameFileName(0))));
+    QVERIFY(QImage(out.filePath(frameFileName(0))) != QImage(out.filePath(frameFileName(23))));
     if (withIcon)
-        QCOMPARE(QImage(out.filePath(QStringLiteral("window-icon.png"))).size(), QSize(64, 64));
-
-    QFile json(out.filePath(QStringLiteral("runtime.json")));
-    QVERIFY(json.open(QIODevice::ReadOnly));
-    QCOMPARE(QJsonDocument::fromJson(json.readAll()).object(), report);
+        QCOMPARE(QImage(out.filePath(iconFileName())).size(), QSize(64, 64));
 }
 
 QTEST_MAIN(TestOrndocsPreviewReview)

@@ -45,6 +45,8 @@ class TestReviewOutput : public QObject
 private slots:
     void outputDir_data();
     void outputDir();
+    void fileNames_data();
+    void fileNames();
     void reportByteForm();
     void reportReplacesEarlierOne();
     void reportFailures_data();
@@ -86,6 +88,26 @@ void TestReviewOutput::outputDir()
         qunsetenv("ORNDOCS_REVIEW_OUTPUT");
 
     QCOMPARE(dir, expected);
+}
+
+void TestReviewOutput::fileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first frame") << frameFileName(0) << QStringLiteral("frame-000.png");
+    QTest::newRow("tenth frame") << frameFileName(9) << QStringLiteral("frame-009.png");
+    QTest::newRow("last frame") << frameFileName(23) << QStringLiteral("frame-023.png");
+    QTest::newRow("snapshot") << snapshotFileName() << QStringLiteral("snapshot.png");
+    QTest::newRow("icon") << iconFileName() << QStringLiteral("window-icon.png");
+    QTest::newRow("report") << reportFileName() << QStringLiteral("runtime.json");
+}
+
+void TestReviewOutput::fileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(name, expected);
 }
 
 void TestReviewOutput::reportByteForm()

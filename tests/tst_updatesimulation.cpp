@@ -1,3 +1,4 @@
+#include "demoprogress.h"
 #include "demowindow.h"
 #include "notices.h"
 #include "ui_updater.h"
@@ -218,7 +219,7 @@ void TestUpdateSimulation::creationSteps()
     QVERIFY(timer->isActive());
     QVERIFY(!timer->isSingleShot());
     QCOMPARE(timer->interval(), 90);
-    const QVariant mark = timer->property("orndocsDemoProgress");
+    const QVariant mark = timer->property(DemoProgressProperty);
     QCOMPARE(mark.userType(), int(QMetaType::Bool));
     QCOMPARE(mark.toBool(), true);
     QCOMPARE(*f.simulation.tickCounter, 1);
@@ -228,10 +229,7 @@ void TestUpdateSimulation::creationSteps()
     QCOMPARE(f.ui.lblUpdateMsg2->text(), connecting2);
     QVERIFY(f.ui.btnStartGame->isEnabled());
 
-    int marked = 0;
-    for (QTimer *t : f.window.findChildren<QTimer *>())
-        marked += t->property("orndocsDemoProgress").toBool() ? 1 : 0;
-    QCOMPARE(marked, 1);
+    QCOMPARE(demoProgressTimers(&f.window), QList<QTimer *>{timer});
 }
 
 void TestUpdateSimulation::timeoutsAdvanceTheCycle()
@@ -306,11 +304,7 @@ void TestUpdateSimulation::reviewStopFreezesTexts()
     const QString before = f.ui.lblUpdateMsg2->text();
     QTRY_VERIFY_WITH_TIMEOUT(f.ui.lblUpdateMsg2->text() != before, 5000);
 
-    // What the self-review does: stop every timer of the window that carries the mark.
-    for (QTimer *timer : f.window.findChildren<QTimer *>()) {
-        if (timer->property("orndocsDemoProgress").toBool())
-            timer->stop();
-    }
+    stopDemoProgressTimers(&f.window);
     const QString line1 = f.ui.lblUpdateMsg1->text();
     const QString line2 = f.ui.lblUpdateMsg2->text();
     const int total = f.ui.downloadProgress_Total->value();

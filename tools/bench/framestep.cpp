@@ -1,40 +1,26 @@
+#include "demoprogress.h"
 #include "demowindow.h"
 #include "framecapture.h"
+#include "interfaceregion.h"
 #include "launcherstartup.h"
+#include "orndocspreviewreview.h"
+#include "reviewoutput.h"
 #include "ui_updater.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QImage>
-#include <QLabel>
-#include <QPixmap>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QWebView>
 
 #include <algorithm>
 #include <vector>
 
-// One review frame step on the real launcher window, 24 times on the review's 120 ms cadence, phase
-// by phase with the review's own functions: grab, PNG write, erase and hash.
+// One review frame step on the real launcher window, on the review's own schedule, phase by phase
+// with the review's own functions: grab, PNG write, erase and hash.
 namespace {
-
-QRegion interfaceRegion(QWidget *window)
-{
-    QRegion region;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        const auto *label = qobject_cast<QLabel *>(w);
-        const bool ui = qobject_cast<QAbstractButton *>(w) || qobject_cast<QProgressBar *>(w)
-            || qobject_cast<QWebView *>(w) || (label && !label->text().isEmpty());
-        if (ui && w->isVisible())
-            region += QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-    }
-    return region;
-}
 
 QString summary(std::vector<double> v)
 {
@@ -59,18 +45,18 @@ int main(int argc, char *argv[])
     window.show();
     QCoreApplication::processEvents();
     QTemporaryDir dir;
-    const QRegion region = interfaceRegion(&window);
+    QRegion region;
 
     std::vector<double> grab, png, hash, whole;
     int frame = 0;
     QTimer timer;
-    timer.setInterval(120);
+    timer.setInterval(OrndocsPreviewReview::FrameIntervalMs);
     QObject::connect(&timer, &QTimer::timeout, &app, [&] {
         QElapsedTimer clock;
         clock.start();
         const QImage image = grabReviewFrame(&window);
         const qint64 t1 = clock.nsecsElapsed();
-        saveReviewPicture(image, dir.filePath(QStringLiteral("frame-%1.png").arg(frame, 3, 10, QLatin1Char('0'))));
+        saveReviewPicture(image, dir.filePath(frameFileName(frame)));
         const qint64 t2 = clock.nsecsElapsed();
         const QByteArray digest = backgroundDigest(image, region);
         const qint64 t3 = clock.nsecsElapsed();
@@ -79,10 +65,14 @@ int main(int argc, char *argv[])
         png.push_back((t2 - t1) / 1e6);
         hash.push_back((t3 - t2) / 1e6);
         whole.push_back(t3 / 1e6);
-        if (++frame == 24)
+        if (++frame == OrndocsPreviewReview::FrameCount)
             app.quit();
     });
-    QTimer::singleShot(900, &timer, [&timer] { timer.start(); });
+    QTimer::singleShot(OrndocsPreviewReview::StartDelayMs, &timer, [&] {
+        stopDemoProgressTimers(&window);
+        region = interfaceRegion(&window);
+        timer.start();
+    });
     app.exec();
 
     QTextStream out(stdout);
