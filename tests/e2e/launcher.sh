@@ -3,30 +3,17 @@
 # Usage (under with-x.sh with openbox and xcompmgr): launcher.sh PATH-TO-THORNVEIL
 set -u
 THORNVEIL=$1
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../lib.sh"
 
 # The window's own picture (alpha included) tells which of its pixels are see-through.
-(cd "$WORK" && "$THORNVEIL" --snapshot 2>/dev/null)
+run_in "$WORK" 60 --snapshot
 SNAP=$WORK/VELMORA_demo_ver_1.png
-[ -f "$SNAP" ] || { echo "FAIL: no snapshot to learn the window's shape from"; echo "0 passed, 1 failed"; exit 1; }
-
-# a point on the opaque picture, away from every widget, to drag from
-picture_point() {
-    local x y
-    for xy in "200 300" "150 420" "300 200" "250 150" "120 250" "330 380" "600 180" "700 200"; do
-        read -r x y <<<"$xy"
-        local a
-        a=$(convert "$SNAP" -format "%[fx:int(255*p{$x,$y}.a)]" info:)
-        [ "$a" -eq 255 ] && { echo "$x $y"; return 0; }
-    done
-    return 1
-}
+require "a snapshot to learn the window's shape from" test -f "$SNAP"
 
 # 1. the window
 start_launcher
 WIN=$(wait_window "$LAUNCHER_PID" Thornveil 30)
-check "window titled Thornveil appears" test -n "$WIN"
-[ -n "$WIN" ] || { show_log; summary; exit 1; }
+require "window titled Thornveil appears" test -n "$WIN"
 check "window is 960x640" test "$(win_size "$WIN")" = 960x640
 check "window takes the focus" until_true "is_focused $WIN" 10
 sleep 0.5
@@ -35,9 +22,10 @@ sleep 0.5
 see_through() {
     screenshot "$WORK/desk.png"
     crop_window "$WORK/desk.png" "$WIN" "$WORK/desk-win.png"
-    read -r clear shown opaque hidden < <(paste -d' ' <(rgba_dump "$SNAP") <(rgba_dump "$WORK/desk-win.png") | awk '
+    read -r clear shown opaque hidden < <(paste -d' ' <(rgba_dump "$SNAP") <(rgba_dump "$WORK/desk-win.png") |
+        awk -v dr=$((16#${DESKTOP:1:2})) -v dg=$((16#${DESKTOP:3:2})) -v db=$((16#${DESKTOP:5:2})) '
         function near(a, b) { return a - b <= 2 && b - a <= 2 }
-        { desk = near($5, 58) && near($6, 110) && near($7, 165) }
+        { desk = near($5, dr) && near($6, dg) && near($7, db) }
         $4 == 0 { c++; if (desk) s++ }
         $4 == 255 { o++; if (desk) h++ }
         END { print c + 0, s + 0, o + 0, h + 0 }')
@@ -57,7 +45,7 @@ moved_by() { # moved_by X Y DX DY EXPECT-DX EXPECT-DY
     echo "  window moved from $x0,$y0 to $x1,$y1"
     [ $((x1 - x0)) -eq "$5" ] && [ $((y1 - y0)) -eq "$6" ]
 }
-if read -r px py < <(picture_point); then
+if read -r px py < <(opaque_points "$SNAP"); then
     check "drag from the picture moves the window by the pointer delta" moved_by $(at "$WIN" "$px" "$py") 47 -31 47 -31
     check "drag back from the picture moves it back" moved_by $(at "$WIN" "$px" "$py") -47 31 -47 31
 else
@@ -65,7 +53,7 @@ else
 fi
 check "drag from a button does not move the window" moved_by $(at "$WIN" btnBatAuto) 40 -60 0 0
 # below the four news items: the panel itself, not a link
-check "drag from the news panel does not move the window" moved_by $(at "$WIN" 645 372) -50 40 0 0
+check "drag from the news panel does not move the window" moved_by $(at "$WIN" webView 234 130) -50 40 0 0
 move_to $(at "$WIN" "${px:-200}" "${py:-300}")
 sleep 3 # let any notice from the presses above run out
 
@@ -83,16 +71,17 @@ move_to $(at "$WIN" "${px:-200}" "${py:-300}")
 sleep 0.3
 region_shot "$WIN" webView "$WORK/news-before.png"
 # the first news item: the top row of the panel
-check "a news link shows one notice that goes away" shows_one_notice $(at "$WIN" 530 256)
+check "a news link shows one notice that goes away" shows_one_notice $(at "$WIN" webView 119 14)
 move_to $(at "$WIN" "${px:-200}" "${py:-300}")
 sleep 0.5
 region_shot "$WIN" webView "$WORK/news-after.png"
 # A followed link blanks the whole panel; a focus ring round the clicked link stays well under 2%.
 news_unchanged() {
-    local d
+    local d w h
+    read -r _ _ w h <<<"${FORM[webView]}"
     d=$(differing_pixels "$WORK/news-before.png" "$WORK/news-after.png")
-    echo "  news panel pixels changed: $d of $((469 * 138))"
-    [ $((d * 50)) -lt $((469 * 138)) ]
+    echo "  news panel pixels changed: $d of $((w * h))"
+    [ $((d * 50)) -lt $((w * h)) ]
 }
 check "the news page is unchanged after the link click" news_unchanged
 
@@ -114,7 +103,6 @@ sleep 0.2
 check "after Chạy Lại the status area moves again" status_changes
 
 # 5. the settings dialog
-DIALOG_TITLE='Tùy chọn · Demo'
 open_dialog() {
     click_widget "$WIN" btnOpenConfigDlg
     DLG=$(wait_window "$LAUNCHER_PID" "$DIALOG_TITLE" 10)
@@ -138,11 +126,6 @@ xdotool windowactivate "$WIN" 2>/dev/null
 check "restored, the window is viewable" until_true "[ \"\$(map_state $WIN)\" = IsViewable ]" 5
 
 # 7. close
-until_true "is_focused $WIN" 5
-click_widget "$WIN" btnExit
-wait_exit "$LAUNCHER_PID" 30
-code=$EXIT_CODE
-LAUNCHER_PID=
-check "the close button ends the process with code 0 (got $code)" test "$code" = 0
-[ "$FAIL" -eq 0 ] || show_log
-summary
+close_launcher "$WIN" 30
+expect_code "closed by its button, the process" "$EXIT_CODE" 0
+finish

@@ -3,29 +3,19 @@
 # Usage (under with-x.sh with openbox and xcompmgr): modes.sh PATH-TO-THORNVEIL
 set -u
 THORNVEIL=$1
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../lib.sh"
 
-# run_mode DIR SECONDS ARGS...: runs the program in DIR; its exit code (or "timeout") in EXIT_CODE
-run_mode() {
-    local dir=$1 t=$2
-    shift 2
-    (cd "$dir" && exec "$THORNVEIL" "$@" 2>>"$WORK/launcher.log") &
-    wait_exit $! "$t"
-}
-
-run_mode "$WORK" 60 --check-motion
-code=$EXIT_CODE
-check "--check-motion ends with 0 (got $code)" test "$code" = 0
+run_in "$WORK" 60 --check-motion
+expect_code --check-motion "$EXIT_CODE" 0
 
 mkdir -p "$WORK/snap"
-run_mode "$WORK/snap" 60 --snapshot
-code=$EXIT_CODE
-check "--snapshot ends with 0 (got $code)" test "$code" = 0
+run_in "$WORK/snap" 60 --snapshot
+expect_code --snapshot "$EXIT_CODE" 0
 check "--snapshot writes VELMORA_demo_ver_1.png, 960x640" \
     test "$(identify -format '%m %wx%h' "$WORK/snap/VELMORA_demo_ver_1.png" 2>/dev/null)" = "PNG 960x640"
 rm -f "$WORK/snap/VELMORA_demo_ver_1.png"
 touch "$WORK/snap/VELMORA_demo_ver_1.png" "$WORK/snap/VELMORA_demo_ver_3.png"
-run_mode "$WORK/snap" 60 --snapshot
+run_in "$WORK/snap" 60 --snapshot
 code=$EXIT_CODE
 check "--snapshot fills the first free number (got $code, files: $(cd "$WORK/snap" && echo *))" \
     eval "[ '$code' = 0 ] && [ -s '$WORK/snap/VELMORA_demo_ver_2.png' ] && [ ! -s '$WORK/snap/VELMORA_demo_ver_3.png' ]"
@@ -52,9 +42,8 @@ while kill -0 "$REVIEW" 2>/dev/null && [ "$(now_ms)" -lt "$deadline" ]; do
     sleep 0.05
 done
 wait_exit "$REVIEW" 1
-code=$EXIT_CODE
 echo "  focus polled $polls times during the review, on the review window $stolen times"
-check "--orndocs-review ends with 0 (got $code)" test "$code" = 0
+expect_code --orndocs-review "$EXIT_CODE" 0
 check "the review window never takes the focus" test "$stolen" -eq 0 -a "$polls" -gt 5
 check "the launcher has the focus after the review" is_focused "${HOLDER:-none}"
 frames_ok() {
@@ -79,5 +68,4 @@ EOF
 }
 check "runtime.json holds the ten keys, 24 frames and an animated background" report_ok
 stop_launcher
-[ "$FAIL" -eq 0 ] || show_log
-summary
+finish

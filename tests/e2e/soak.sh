@@ -9,28 +9,21 @@
 # (docs/benchmarks.md); a leak in step with the input climbs past it.
 set -u
 THORNVEIL=$1
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../lib.sh"
 SECONDS_TOTAL=${SOAK_SECONDS:-120}
 RANDOM=${SOAK_SEED:-6}
 SLACK=${SOAK_RSS_SLACK_KB:-8192}
 SCREEN_W=1280 SCREEN_H=1024
-DIALOG_TITLE='Tùy chọn · Demo'
 
 start_launcher
 WIN=$(wait_window "$LAUNCHER_PID" Thornveil 30)
-check "the launcher window appears" test -n "$WIN"
-[ -n "$WIN" ] || { show_log; summary; exit 1; }
+require "the launcher window appears" test -n "$WIN"
 until_true "is_focused $WIN" 10
 START=$(now_ms)
 
 # points on the opaque picture, away from the widgets, to drag from (learnt from a snapshot)
-(cd "$WORK" && "$THORNVEIL" --snapshot 2>/dev/null)
-GRIPS=()
-for xy in "200 300" "150 420" "300 200" "250 150" "120 250" "330 380" "600 180" "700 200"; do
-    read -r x y <<<"$xy"
-    a=$(convert "$WORK/VELMORA_demo_ver_1.png" -format "%[fx:int(255*p{$x,$y}.a)]" info: 2>/dev/null)
-    [ "${a:-0}" -eq 255 ] && GRIPS+=("$xy")
-done
+run_in "$WORK" 60 --snapshot
+mapfile -t GRIPS < <(opaque_points "$WORK/VELMORA_demo_ver_1.png")
 check "the picture offers points to drag from" test ${#GRIPS[@]} -gt 0
 
 in_rect() { # in_rect X Y WIDGET
@@ -91,7 +84,7 @@ while [ $(($(now_ms) - START)) -lt $((SECONDS_TOTAL * 1000)) ] && alive; do
         sleep 0.$((RANDOM % 5))
         ;;
     8)
-        click_at $(at "$WIN" $((430 + RANDOM % 420)) $((256 + 28 * (RANDOM % 4))))
+        click_at $(at "$WIN" webView $((19 + RANDOM % 420)) $((14 + 28 * (RANDOM % 4))))
         links=$((links + 1))
         ;;
     9)
@@ -123,10 +116,6 @@ if [ "${THORNVEIL_SANITIZED:-0}" != 1 ]; then
     check "resident memory at the end within $SLACK kB of the settled figure" \
         test -n "$settled" -a -n "$end_rss" -a $((${end_rss:-0} - ${settled:-0})) -le "$SLACK"
 fi
-click_widget "$WIN" btnExit
-wait_exit "$LAUNCHER_PID" 60
-code=$EXIT_CODE
-LAUNCHER_PID=
-check "the launcher closes with code 0 after the soak (got $code)" test "$code" = 0
-[ "$FAIL" -eq 0 ] || show_log
-summary
+close_launcher "$WIN" 60
+expect_code "closed by its button after the soak, the launcher" "$EXIT_CODE" 0
+finish

@@ -3,50 +3,50 @@
 # (exit 3, nothing written), a folder named runtime.json (exit 4 after all pictures), and the
 # review with "--check-motion" and with "--snapshot" (folder made, nothing captured).
 source "$(dirname "$0")/review-lib.sh"
-mkdir -p "$work/blocked" "$work/taken" "$work/busy/out/runtime.json" "$work/motion" "$work/snap"
-echo file >"$work/blocked/plain"
-echo file >"$work/taken/plain"
-echo inside >"$work/busy/out/runtime.json/inside.txt"
+mkdir -p "$WORK/blocked" "$WORK/taken" "$WORK/busy/out/runtime.json" "$WORK/motion" "$WORK/snap"
+echo file >"$WORK/blocked/plain"
+echo file >"$WORK/taken/plain"
+echo inside >"$WORK/busy/out/runtime.json/inside.txt"
 
-review below-file "$work/blocked" ORNDOCS_REVIEW_OUTPUT="$work/blocked/plain/out" -- --orndocs-review
-review is-file "$work/taken" ORNDOCS_REVIEW_OUTPUT="$work/taken/plain" -- --orndocs-review
-review busy "$work/busy" ORNDOCS_REVIEW_OUTPUT="$work/busy/out" -- --orndocs-review
-review motion-alone "$work" -- --check-motion
-review motion "$work/motion" -u ORNDOCS_REVIEW_OUTPUT -- --orndocs-review --check-motion
-review snapshot "$work/snap" -u ORNDOCS_REVIEW_OUTPUT -- --snapshot --orndocs-review
+review below-file "$WORK/blocked" ORNDOCS_REVIEW_OUTPUT="$WORK/blocked/plain/out" -- --orndocs-review
+review is-file "$WORK/taken" ORNDOCS_REVIEW_OUTPUT="$WORK/taken/plain" -- --orndocs-review
+review busy "$WORK/busy" ORNDOCS_REVIEW_OUTPUT="$WORK/busy/out" -- --orndocs-review
+review motion-alone "$WORK" -- --check-motion
+review motion "$WORK/motion" -u ORNDOCS_REVIEW_OUTPUT -- --orndocs-review --check-motion
+review snapshot "$WORK/snap" -u ORNDOCS_REVIEW_OUTPUT -- --snapshot --orndocs-review
 if [ "$(id -u)" -ne 0 ]; then
-    mkdir -p "$work/readonly/out"
-    chmod 555 "$work/readonly/out"
-    review readonly "$work/readonly" ORNDOCS_REVIEW_OUTPUT="$work/readonly/out" -- --orndocs-review
+    mkdir -p "$WORK/readonly/out"
+    chmod 555 "$WORK/readonly/out"
+    review readonly "$WORK/readonly" ORNDOCS_REVIEW_OUTPUT="$WORK/readonly/out" -- --orndocs-review
 fi
 wait
 
-expect_code below-file 3
-expect_listing "$work/blocked" plain
-[ "$(cat "$work/blocked/plain")" = file ] || fail "below-file: the file in the way changed"
+expect_run_code below-file 3
+expect_listing "$WORK/blocked" plain
+check "below-file: the file in the way is unchanged" test "$(cat "$WORK/blocked/plain")" = file
 
-expect_code is-file 3
-expect_listing "$work/taken" plain
-[ "$(cat "$work/taken/plain")" = file ] || fail "is-file: the file in the way changed"
+expect_run_code is-file 3
+expect_listing "$WORK/taken" plain
+check "is-file: the file in the way is unchanged" test "$(cat "$WORK/taken/plain")" = file
 
 if [ "$(id -u)" -ne 0 ]; then
-    expect_code readonly 3
-    expect_listing "$work/readonly/out" ""
+    expect_run_code readonly 3
+    expect_listing "$WORK/readonly/out" ""
 fi
 
-expect_code busy 4
-expect_listing "$work/busy/out" "$(complete_listing)"
-check_pictures "$work/busy/out"
-expect_listing "$work/busy/out/runtime.json" inside.txt
+expect_run_code busy 4
+expect_listing "$WORK/busy/out" "$(complete_listing)"
+check_pictures "$WORK/busy/out"
+expect_listing "$WORK/busy/out/runtime.json" inside.txt
 
 motion_code=$(code_of motion-alone)
-case "$motion_code" in 0 | 2) ;; *) fail "--check-motion alone: exit $motion_code" ;; esac
-expect_code motion "$motion_code"
-expect_listing "$work/motion" orndocs-review
-expect_listing "$work/motion/orndocs-review" ""
+check "--check-motion alone ends with 0 or 2 (got $motion_code)" eval '[ "$motion_code" = 0 ] || [ "$motion_code" = 2 ]'
+expect_run_code motion "$motion_code"
+expect_listing "$WORK/motion" orndocs-review
+expect_listing "$WORK/motion/orndocs-review" ""
 
-expect_code snapshot 0
-expect_listing "$work/snap" "$(printf '%s\n' VELMORA_demo_ver_1.png orndocs-review)"
-expect_listing "$work/snap/orndocs-review" ""
+expect_run_code snapshot 0
+expect_listing "$WORK/snap" "$(printf '%s\n' VELMORA_demo_ver_1.png orndocs-review)"
+expect_listing "$WORK/snap/orndocs-review" ""
 
-exit $((failures > 0))
+finish

@@ -1,31 +1,29 @@
-# Helpers for the review's process tests; sourced by review-*.sh, which get the program as $1.
+# Helpers for the review's process tests, on top of tests/lib.sh; sourced by review-*.sh, which get
+# the program as $1. Runs go in parallel, each in its own folder.
 set -u
-program=$1
-work=$(mktemp -d /tmp/thornveil-review.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-failures=0
+THORNVEIL=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 # Sanitized builds run several times slower.
 run_limit=60
 [ "${THORNVEIL_SANITIZED:-}" = 1 ] && run_limit=300
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # review NAME CWD [VAR=VALUE...] -- [ARGS...]: runs the program in CWD in the background; its
-# exit code ends up in $work/NAME.rc.
+# exit code ends up in $WORK/NAME.rc.
 review() {
     local name=$1 cwd=$2
     shift 2
     local env=()
     while [ $# -gt 0 ] && [ "$1" != -- ]; do env+=("$1"); shift; done
     shift
-    (cd "$cwd" && env "${env[@]}" timeout "$run_limit" "$program" "$@" >"$work/$name.log" 2>&1; echo $? >"$work/$name.rc") &
+    (cd "$cwd" && env "${env[@]}" timeout "$run_limit" "$THORNVEIL" "$@" >"$WORK/$name.log" 2>&1; echo $? >"$WORK/$name.rc") &
 }
 
-code_of() { cat "$work/$1.rc"; }
+code_of() { cat "$WORK/$1.rc"; }
 
-expect_code() {
-    local got
-    got=$(code_of "$1")
-    [ "$got" = "$2" ] || { fail "$1: exit code $got, expected $2"; cat "$work/$1.log" >&2; }
+# expect_run_code NAME CODE: the run's exit code, with its output when it is another
+expect_run_code() {
+    expect_code "$1" "$(code_of "$1")" "$2"
+    [ "$(code_of "$1")" = "$2" ] || cat "$WORK/$1.log" >&2
 }
 
 # The files of a complete run, in name order.
@@ -42,17 +40,19 @@ listing() {
     fi
 }
 
+# expect_listing DIR NAMES: the folder holds exactly these names, one a line
 expect_listing() {
     local got
     got=$(listing "$1")
-    [ "$got" = "$2" ] || fail "$1 holds: $(echo $got), expected: $(echo $2)"
+    check "${1#"$WORK"/} holds the expected files" test "$got" = "$2"
+    [ "$got" = "$2" ] || echo "  it holds: $(echo $got); expected: $(echo $2)"
 }
 
 # Frames, snapshot and icon as a complete run leaves them.
 check_pictures() {
     local dir=$1
-    cmp -s "$dir/frame-000.png" "$dir/snapshot.png" || fail "$dir: snapshot.png differs from frame-000.png"
-    python3 - "$dir" <<'PY' || fail "$dir: pictures"
+    check "${dir#"$WORK"/}: snapshot.png is frame-000.png" cmp -s "$dir/frame-000.png" "$dir/snapshot.png"
+    check "${dir#"$WORK"/}: 24 frames of 960x640 and a 64x64 icon, all PNG" python3 - "$dir" <<'PY'
 import struct, sys
 d = sys.argv[1]
 def size(name):

@@ -2,14 +2,14 @@
 # The whole review as a process: a run into a fresh folder, its report, then a second run into
 # the same folder.
 source "$(dirname "$0")/review-lib.sh"
-out=$work/out
+out=$WORK/out
 
-review first "$work" ORNDOCS_REVIEW_OUTPUT="$out" -- --orndocs-review
+review first "$WORK" ORNDOCS_REVIEW_OUTPUT="$out" -- --orndocs-review
 wait
-expect_code first 0
+expect_run_code first 0
 expect_listing "$out" "$(complete_listing)"
 check_pictures "$out"
-python3 - "$out/runtime.json" <<'PY' || fail "runtime.json"
+check "runtime.json holds the report of the launcher" python3 - "$out/runtime.json" <<'PY'
 import json, re, sys
 raw = open(sys.argv[1], "rb").read()
 text = raw.decode("utf-8")
@@ -64,13 +64,13 @@ echo stale >"$out/runtime.json"
 echo stale >"$out/frame-005.png"
 echo kept >"$out/frame-030.png"
 echo kept >"$out/notes.txt"
-review second "$work" ORNDOCS_REVIEW_OUTPUT="$out" -- --orndocs-review
+review second "$WORK" ORNDOCS_REVIEW_OUTPUT="$out" -- --orndocs-review
 wait
-expect_code second 0
+expect_run_code second 0
 expect_listing "$out" "$( (complete_listing; echo frame-030.png; echo notes.txt) | LC_ALL=C sort)"
 check_pictures "$out"
-python3 -c 'import json,sys; assert json.load(open(sys.argv[1]))["frames"] == 24' "$out/runtime.json" \
-    || fail "second run: runtime.json not replaced"
-[ "$(cat "$out/frame-030.png") $(cat "$out/notes.txt")" = "kept kept" ] || fail "second run touched other files"
+check "second run: runtime.json replaced" \
+    python3 -c 'import json,sys; assert json.load(open(sys.argv[1]))["frames"] == 24' "$out/runtime.json"
+check "second run: other files untouched" test "$(cat "$out/frame-030.png") $(cat "$out/notes.txt")" = "kept kept"
 
-exit $((failures > 0))
+finish

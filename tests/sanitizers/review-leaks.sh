@@ -7,7 +7,7 @@ set -u
 THORNVEIL=$1
 shift
 [ $# -gt 0 ] || set -- --orndocs-review
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../lib.sh"
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(cd "$(dirname "$(readlink -f "$THORNVEIL")")/.." && pwd)
 
@@ -16,10 +16,8 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:exitcode=0:fast_unwind_on_ma
 export LSAN_OPTIONS="report_objects=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86:log_path=$WORK/ubsan"
 export ORNDOCS_REVIEW_OUTPUT=$WORK/review
-(cd "$WORK" && exec "$THORNVEIL" "$@" 2>/dev/null) &
-wait_exit $! 600
-code=$EXIT_CODE
-check "the run ends with 0 under ASan (got $code)" test "$code" = 0
+run_in "$WORK" 600 "$@"
+expect_code "the run under ASan" "$EXIT_CODE" 0
 cat "$WORK"/asan.* "$WORK"/ubsan.* 2>/dev/null >"$WORK/report.txt"
 check "no sanitizer error besides leaks" eval "! grep -E 'ERROR: AddressSanitizer|runtime error:' '$WORK/report.txt'"
 
@@ -46,4 +44,4 @@ echo "  leaks inside the libraries: $libs"
 grep '^LIB' "$WORK/leaks.txt" | cut -c1-200 | sort | uniq -c | sort -rn | head -8
 check "no leak made by our code" eval "! grep '^OURS' '$WORK/leaks.txt'"
 [ "$FAIL" -eq 0 ] || grep '^OURS' "$WORK/leaks.txt" | head -20
-summary
+finish

@@ -12,30 +12,29 @@ runs=${2:-7}
 if [ -z "${BENCH_ON_X:-}" ]; then
     BENCH_ON_X=1 exec "$root/tests/with-x.sh" --wm openbox --comp xcompmgr -- bash "$0" "$build" "$runs"
 fi
+THORNVEIL=$build/app/thornveil
+source "$root/tests/lib.sh"
 source "$(dirname "$0")/stats.sh"
 export QT_XCB_GL_INTEGRATION=none
-work=$(mktemp -d /tmp/thornveil-bench.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-ms() { echo $(($(date +%s%N) / 1000000)); }
 
-: >"$work/startup" && : >"$work/review" && : >"$work/gaps"
+: >"$WORK/startup" && : >"$WORK/review" && : >"$WORK/gaps"
 for _ in $(seq "$runs"); do
-    rm -rf "$work/out" "$work"/*.png
-    t0=$(ms)
-    (cd "$work" && "$build/app/thornveil" --snapshot >/dev/null 2>&1)
-    echo $(($(ms) - t0)) >>"$work/startup"
-    t0=$(ms)
+    rm -rf "$WORK/out" "$WORK"/*.png
+    t0=$(now_ms)
+    (cd "$WORK" && "$THORNVEIL" --snapshot >/dev/null 2>&1)
+    echo $(($(now_ms) - t0)) >>"$WORK/startup"
+    t0=$(now_ms)
     code=0
-    ORNDOCS_REVIEW_OUTPUT=$work/out timeout 60 "$build/app/thornveil" --orndocs-review >/dev/null 2>&1 || code=$?
-    echo $(($(ms) - t0)) >>"$work/review"
-    [ "$code" -eq 0 ] || echo "review run ended with $code"
-    for i in $(seq 0 23); do stat -c '%.6Y' "$(printf '%s/out/frame-%03d.png' "$work" "$i")" 2>/dev/null; done |
-        awk 'NR > 1 {printf "%d\n", 1000 * ($1 - p)} {p = $1}' >>"$work/gaps"
+    ORNDOCS_REVIEW_OUTPUT=$WORK/out timeout 60 "$THORNVEIL" --orndocs-review >/dev/null 2>&1 || code=$?
+    echo $(($(now_ms) - t0)) >>"$WORK/review"
+    expect_code "review run" "$code" 0
+    for i in $(seq 0 23); do stat -c '%.6Y' "$(printf '%s/out/frame-%03d.png' "$WORK" "$i")" 2>/dev/null; done |
+        awk 'NR > 1 {printf "%d\n", 1000 * ($1 - p)} {p = $1}' >>"$WORK/gaps"
 done
-startup=$(median <"$work/startup")
-echo "start-up (whole --snapshot run), ms:    $(stats <"$work/startup")"
-echo "whole review run, ms:                   $(stats <"$work/review")"
+startup=$(median <"$WORK/startup")
+echo "start-up (whole --snapshot run), ms:    $(stats <"$WORK/startup")"
+echo "whole review run, ms:                   $(stats <"$WORK/review")"
 echo "floor: 3780 + start-up median, ms:      $((3780 + ${startup%.*}))"
-echo "review median / floor:                  $(awk -v r="$(median <"$work/review")" -v f=$((3780 + ${startup%.*})) 'BEGIN {printf "%.3f", r / f}')"
-[ -s "$work/gaps" ] && echo "frame file spacing, ms (goal 120):      $(stats <"$work/gaps")"
-true
+echo "review median / floor:                  $(awk -v r="$(median <"$WORK/review")" -v f=$((3780 + ${startup%.*})) 'BEGIN {printf "%.3f", r / f}')"
+[ -s "$WORK/gaps" ] && echo "frame file spacing, ms (goal 120):      $(stats <"$WORK/gaps")"
+summary

@@ -1,11 +1,16 @@
-# Helpers for the end-to-end scripts: drive the real launcher from outside with xdotool and read
-# only the screen, window state, exit codes and files. Source after with-x.sh has set DISPLAY.
+# Helpers for the scripts that drive the real program from outside (tests/e2e, tests/process,
+# tests/sanitizers, tools/bench): checks and their summary, the program's runs and exit codes, and
+# real input on the form through xdotool. They read only the screen, window state, exit codes and
+# files. Source after with-x.sh has set DISPLAY; THORNVEIL names the program. Safe under set -e.
 PASS=0 FAIL=0
-WORK=$(mktemp -d /tmp/thornveil-e2e.XXXXXX)
+WORK=$(mktemp -d /tmp/thornveil-test.XXXXXX)
 DESKTOP='#3a6ea5'
 LAUNCHER_PID=
-trap 'stop_launcher; rm -rf "$WORK"' EXIT
+# Only this shell cleans up: a child killed before it became the program runs the trap too.
+LIB_SHELL=$BASHPID
+trap '[ "$BASHPID" != "$LIB_SHELL" ] || { stop_launcher; rm -rf "$WORK"; }' EXIT
 
+# check NAME COMMAND...: runs the command as one check, counted and printed
 check() {
     local name=$1
     shift
@@ -17,7 +22,21 @@ check() {
         echo "FAIL: $name"
     fi
 }
+# require NAME COMMAND...: a check the rest of the script depends on; when it fails, the script ends
+require() {
+    local failed=$FAIL
+    check "$@"
+    [ "$FAIL" -eq "$failed" ] || finish
+}
+# expect_code WHAT GOT WANT: a check that WHAT ended with the exit code WANT
+expect_code() { check "$1 ends with $3 (got $2)" test "$2" = "$3"; }
 summary() { echo "$PASS passed, $FAIL failed"; [ "$FAIL" -eq 0 ]; }
+# finish: the program's log when a check failed, the summary, and exit 0 only when all passed
+finish() {
+    [ "$FAIL" -eq 0 ] || show_log
+    summary
+    exit
+}
 
 # until_true CONDITION [SECONDS]: poll a shell condition, bounded (default 3 s)
 until_true() {
@@ -30,7 +49,7 @@ until_true() {
 }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Form geometry in the window's coordinates: x y width height.
+# The form's geometry in the window's coordinates: x y width height.
 declare -A FORM=(
     [btnStartGame]="386 496 200 49" [btnStartStop]="757 504 126 32" [btnExit]="845 121 34 30"
     [btnHide]="806 121 39 30" [btnBatAuto]="243 504 128 32" [btnOpenAutoPK]="100 506 120 31"
@@ -38,6 +57,7 @@ declare -A FORM=(
     [rbtnResolution1024]="455 394 205 30" [rbtnResolution800]="681 394 194 30"
     [statusArea]="377 437 483 54"
 )
+DIALOG_TITLE='Tùy chọn · Demo'
 
 # start_launcher [arguments...]: the real program in the background, its stderr kept
 start_launcher() {
@@ -45,22 +65,36 @@ start_launcher() {
     LAUNCHER_PID=$!
 }
 stop_launcher() {
-    [ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null && wait "$LAUNCHER_PID" 2>/dev/null
+    [ -z "$LAUNCHER_PID" ] || { kill "$LAUNCHER_PID" 2>/dev/null && wait "$LAUNCHER_PID" 2>/dev/null; } || true
     LAUNCHER_PID=
 }
 # wait_exit PID SECONDS: sets EXIT_CODE to the exit code of a child, or "timeout" (and kills it)
 wait_exit() {
     local pid=$1
     if until_true "! kill -0 $pid 2>/dev/null" "$2"; then
-        wait "$pid"
-        EXIT_CODE=$?
+        EXIT_CODE=0
+        wait "$pid" || EXIT_CODE=$?
     else
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
         EXIT_CODE=timeout
     fi
 }
-show_log() { [ -s "$WORK/launcher.log" ] && grep -v 'Could not create pixmap' "$WORK/launcher.log" | tail -40 >&2; true; }
+# run_in DIR SECONDS [arguments...]: the program run to its end in DIR; its exit code in EXIT_CODE
+run_in() {
+    local dir=$1 limit=$2
+    shift 2
+    (cd "$dir" && exec "$THORNVEIL" "$@" 2>>"$WORK/launcher.log") &
+    wait_exit $! "$limit"
+}
+# close_launcher WIN SECONDS: the window's close button; the exit code in EXIT_CODE
+close_launcher() {
+    until_true "is_focused $1" 5 || true
+    click_widget "$1" btnExit
+    wait_exit "$LAUNCHER_PID" "$2"
+    LAUNCHER_PID=
+}
+show_log() { [ ! -s "$WORK/launcher.log" ] || grep -v 'Could not create pixmap' "$WORK/launcher.log" | tail -40 >&2 || true; }
 
 # visible windows of a process whose _NET_WM_NAME is exactly the given title
 windows_titled() {
@@ -91,17 +125,22 @@ active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{print $NF}'
 # is_focused WIN: the input focus is on the window or on a child of it
 is_focused() { local f; f=$(focused) && [ "$f" = "$1" ] || [ "$(printf '%d' "$(active_window)" 2>/dev/null)" = "$1" ]; }
 
-# screen point of a spot in the window: at WIN WIDGET -> centre of the widget; at WIN x y -> that point
+# screen point of a spot in the window: at WIN WIDGET -> centre of the widget; at WIN WIDGET DX DY
+# -> that offset from the widget's top-left corner; at WIN x y -> that point of the window
 at() {
-    local win=$1 wx wy
+    local win=$1 wx wy x y w h
     read -r wx wy < <(win_pos "$win")
-    if [ $# -eq 2 ]; then
-        local x y w h
+    case $# in
+    2)
         read -r x y w h <<<"${FORM[$2]}"
         echo $((wx + x + w / 2)) $((wy + y + h / 2))
-    else
-        echo $((wx + $2)) $((wy + $3))
-    fi
+        ;;
+    4)
+        read -r x y w h <<<"${FORM[$2]}"
+        echo $((wx + x + $3)) $((wy + y + $4))
+        ;;
+    *) echo $((wx + $2)) $((wy + $3)) ;;
+    esac
 }
 # move_to X Y: "mousemove --sync" waits for the pointer to move, so never ask it for where it is
 move_to() {
@@ -137,6 +176,15 @@ region_shot() {
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{print int($1)}'; }
 # rgba_dump IMG: one line "r g b a" per pixel, row by row
 rgba_dump() { convert "$1" -alpha on -depth 8 rgba:- | od -An -v -tu1 -w4; }
+# opaque_points SNAPSHOT: points on the opaque picture, away from every widget, to drag from
+opaque_points() {
+    local xy x y a
+    for xy in "200 300" "150 420" "300 200" "250 150" "120 250" "330 380" "600 180" "700 200"; do
+        read -r x y <<<"$xy"
+        a=$(convert "$1" -format "%[fx:int(255*p{$x,$y}.a)]" info: 2>/dev/null)
+        [ "${a:-0}" -ne 255 ] || echo "$xy"
+    done
+}
 
 # the "Đồng ý" button is the only bronze (#b98c42) area of the dialog
 click_agree() { # click_agree DIALOG
