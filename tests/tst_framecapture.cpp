@@ -1,4 +1,5 @@
 #include "framecapture.h"
+#include "reviewoutput.h"
 
 #include <QtTest>
 
@@ -101,7 +102,7 @@ void TestFrameCapture::savedPicturesAreLossless()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("frame-000.png"));
+    const QString path = dir.filePath(frameFileName(0));
     const QImage frame = sampleFrame();
     QVERIFY(saveReviewPicture(frame, path));
 

@@ -122,7 +122,7 @@ void TestReviewOutput::reportByteForm()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("runtime.json"));
+    const QString path = dir.filePath(reportFileName());
     QVERIFY(writeReviewReport(path, report));
 
     const QByteArray expected = QStringLiteral(
@@ -145,7 +145,7 @@ void TestReviewOutput::reportReplacesEarlierOne()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("runtime.json"));
+    const QString path = dir.filePath(reportFileName());
     QVERIFY(writeFile(path, QByteArray(5000, 'x')));
 
     QJsonObject report;
@@ -153,15 +153,15 @@ void TestReviewOutput::reportReplacesEarlierOne()
     QVERIFY(writeReviewReport(path, report));
 
     QCOMPARE(readAll(path), QByteArray("{\n    \"frames\": 24\n}\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("runtime.json")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{reportFileName()});
 }
 
 void TestReviewOutput::reportFailures_data()
 {
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<bool>("makeFolder");
-    QTest::newRow("a folder in the way") << QStringLiteral("runtime.json") << true;
-    QTest::newRow("missing folder") << QStringLiteral("gone/runtime.json") << false;
+    QTest::newRow("a folder in the way") << reportFileName() << true;
+    QTest::newRow("missing folder") << QStringLiteral("gone/") + reportFileName() << false;
 }
 
 void TestReviewOutput::reportFailures()
@@ -190,7 +190,7 @@ void TestReviewOutput::shortWriteKeepsEarlierReport()
 #ifdef Q_OS_UNIX
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("runtime.json"));
+    const QString path = dir.filePath(reportFileName());
     const QByteArray earlier("{\n    \"frames\": 24\n}\n");
     QVERIFY(writeFile(path, earlier));
 
@@ -207,7 +207,7 @@ void TestReviewOutput::shortWriteKeepsEarlierReport()
 
     QVERIFY(!written);
     QCOMPARE(readAll(path), earlier);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("runtime.json")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{reportFileName()});
 #else
     QSKIP("needs a file-size limit");
 #endif
