@@ -9,9 +9,7 @@ Q_IMPORT_PLUGIN(QWindowsIntegrationPlugin)
 #elif defined(Q_OS_LINUX)
 Q_IMPORT_PLUGIN(QXcbIntegrationPlugin)
 #endif
-#if QT_VERSION < QT_VERSION_CHECK(5, 15, 0) // Qt 5.15 dropped the DDS reader
-Q_IMPORT_PLUGIN(QDDSPlugin)
-#endif
+// No DDS plugin: Qt 5.15, the oldest this builds with, no longer ships the DDS reader.
 Q_IMPORT_PLUGIN(QICNSPlugin)
 Q_IMPORT_PLUGIN(QICOPlugin)
 Q_IMPORT_PLUGIN(QTgaPlugin)

@@ -19,7 +19,7 @@ LauncherPreviewMotion::LauncherPreviewMotion(QWidget *parent, const QRegion &cli
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_clock.start();
     connect(&m_timer, &QTimer::timeout, this, [this] { update(); });
-    m_timer.start(40);
+    m_timer.start(RepaintMilliseconds);
 }
 
 LauncherPreviewMotion::~LauncherPreviewMotion() = default;

@@ -7,8 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 
+// How often the overlay repaints: 25 frames a second.
+constexpr int RepaintMilliseconds = 40;
+
 // Transparent overlay on the background frame: rising glints and a band of light sweeping
-// across the start button, repainted every 40 ms from the elapsed time alone.
+// across the start button, repainted every RepaintMilliseconds from the elapsed time alone.
 class LauncherPreviewMotion : public QWidget
 {
 public:

@@ -56,17 +56,12 @@ void paintTracery(QPainter &painter)
         painter.setPen(QPen(QColor(0xc8, 0x94, 0x4c, 200), 1.3, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(scroll);
     }
-    // A small gem at the crest's point.
-    const QPointF gem(612, 60);
-    material::glow(painter, gem, 14, QColor(0xff, 0x60, 0x30, 90));
-    QRadialGradient ruby(gem - QPointF(1.5, 1.5), 7);
-    ruby.setColorAt(0, QColor(0xff, 0xb8, 0x90));
-    ruby.setColorAt(0.45, QColor(0xd0, 0x24, 0x18));
-    ruby.setColorAt(1, QColor(0x48, 0x04, 0x04));
-    painter.setBrush(ruby);
-    painter.setPen(QPen(QBrush(material::gold(gem - QPointF(6, 6), gem + QPointF(6, 6))), 1.6));
-    const QPointF facets[] = {gem + QPointF(0, -8), gem + QPointF(6.5, 0), gem + QPointF(0, 8), gem + QPointF(-6.5, 0)};
-    painter.drawPolygon(facets, 4);
+    // A small ruby at the crest's point.
+    const QPointF point(612, 60);
+    const material::Gem ruby{6.5, 8, 8,
+                             {{0, QColor(0xff, 0xb8, 0x90)}, {0.45, QColor(0xd0, 0x24, 0x18)}, {1, QColor(0x48, 0x04, 0x04)}},
+                             1.5, 7, 14, QColor(0xff, 0x60, 0x30, 90)};
+    material::gem(painter, point, ruby, QPen(QBrush(material::gold(point - QPointF(6, 6), point + QPointF(6, 6))), 1.6));
     painter.restore();
 }
 
@@ -94,16 +89,10 @@ void paintSceneFooter(QPainter &painter)
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(curl);
     }
-    const QPointF gem(middle, y);
-    material::glow(painter, gem, 10, QColor(0xff, 0x60, 0x30, 80));
-    QRadialGradient garnet(gem - QPointF(1, 1), 5);
-    garnet.setColorAt(0, QColor(0xff, 0xb0, 0x90));
-    garnet.setColorAt(0.5, QColor(0xc0, 0x20, 0x16));
-    garnet.setColorAt(1, QColor(0x40, 0x04, 0x04));
-    painter.setBrush(garnet);
-    painter.setPen(QPen(QColor(0xe8, 0xc0, 0x70), 1.0));
-    const QPointF facets[] = {gem + QPointF(0, -5.5), gem + QPointF(6, 0), gem + QPointF(0, 5.5), gem + QPointF(-6, 0)};
-    painter.drawPolygon(facets, 4);
+    const material::Gem garnet{6, 5.5, 5.5,
+                               {{0, QColor(0xff, 0xb0, 0x90)}, {0.5, QColor(0xc0, 0x20, 0x16)}, {1, QColor(0x40, 0x04, 0x04)}},
+                               1, 5, 10, QColor(0xff, 0x60, 0x30, 80)};
+    material::gem(painter, QPointF(middle, y), garnet, QPen(QColor(0xe8, 0xc0, 0x70), 1.0));
     painter.restore();
 }
 

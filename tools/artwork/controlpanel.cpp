@@ -14,11 +14,7 @@ namespace {
 // Fills a shape with a gradient that runs from the top to the bottom of r.
 void fillTopToBottom(QPainter &painter, const QPainterPath &shape, const QRectF &r, const QGradientStops &stops)
 {
-    QLinearGradient gradient(0, r.top(), 0, r.bottom());
-    gradient.setStops(stops);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawPath(shape);
+    material::fillDown(painter, shape, r.top(), r.bottom(), stops);
 }
 
 const QRectF Console(370, 232, 524, 266);
@@ -29,13 +25,7 @@ const QColor Ink(0x0c, 0x07, 0x05);
 // A recessed well: darker than its surroundings, with a shadow along the top edge.
 void inset(QPainter &painter, const QPainterPath &shape, const QColor &top, const QColor &bottom)
 {
-    const QRectF box = shape.boundingRect();
-    QLinearGradient fill(0, box.top(), 0, box.bottom());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPath(shape);
+    fillTopToBottom(painter, shape, shape.boundingRect(), {{0, top}, {1, bottom}});
     painter.save();
     painter.setClipPath(shape);
     painter.setBrush(Qt::NoBrush);
@@ -136,28 +126,16 @@ void paintStartPlaque(QPainter &painter)
     painter.drawPath(point);
     material::bevelRim(painter, point, 2.2);
     // A ruby at the point.
-    const QPointF gem(r.center().x(), r.bottom() + 20);
-    material::glow(painter, gem, 12, QColor(0xff, 0x50, 0x30, 90));
-    QRadialGradient ruby(gem - QPointF(1.5, 1.5), 6);
-    ruby.setColorAt(0, QColor(0xff, 0xb0, 0x90));
-    ruby.setColorAt(0.4, QColor(0xd8, 0x28, 0x1c));
-    ruby.setColorAt(1, QColor(0x50, 0x06, 0x06));
-    painter.setBrush(ruby);
-    const QPointF facets[] = {gem + QPointF(0, -6), gem + QPointF(5.5, 0), gem + QPointF(0, 7),
-                              gem + QPointF(-5.5, 0)};
-    painter.setPen(QPen(QColor(0xf0, 0xc8, 0x70), 1.0));
-    painter.drawPolygon(facets, 4);
+    const material::Gem ruby{5.5, 6, 7,
+                             {{0, QColor(0xff, 0xb0, 0x90)}, {0.4, QColor(0xd8, 0x28, 0x1c)}, {1, QColor(0x50, 0x06, 0x06)}},
+                             1.5, 6, 12, QColor(0xff, 0x50, 0x30, 90)};
+    material::gem(painter, QPointF(r.center().x(), r.bottom() + 20), ruby, QPen(QColor(0xf0, 0xc8, 0x70), 1.0));
 
     // Outer glow so the plaque looks lit.
     material::glow(painter, r.center(), r.width() * 0.62, QColor(0xff, 0xb0, 0x50, 40));
-    QLinearGradient face(0, r.top(), 0, r.bottom());
-    face.setColorAt(0, QColor(0xff, 0xf6, 0xd2));
-    face.setColorAt(0.45, QColor(0xf6, 0xda, 0x96));
-    face.setColorAt(0.55, QColor(0xee, 0xc8, 0x7a));
-    face.setColorAt(1, QColor(0xe4, 0xb4, 0x64));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(face);
-    painter.drawPath(plaque);
+    fillTopToBottom(painter, plaque, r,
+                    {{0, QColor(0xff, 0xf6, 0xd2)}, {0.45, QColor(0xf6, 0xda, 0x96)}, {0.55, QColor(0xee, 0xc8, 0x7a)},
+                     {1, QColor(0xe4, 0xb4, 0x64)}});
     // Brighter middle, as if lit from the front.
     QRadialGradient shine(r.center() - QPointF(0, 6), r.width() * 0.45);
     shine.setColorAt(0, QColor(0xff, 0xff, 0xf0, 90));

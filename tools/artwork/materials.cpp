@@ -71,6 +71,29 @@ void glow(QPainter &painter, const QPointF &centre, double radius, const QColor 
     painter.restore();
 }
 
+void fillDown(QPainter &painter, const QPainterPath &shape, double top, double bottom, const QGradientStops &stops)
+{
+    QLinearGradient gradient(0, top, 0, bottom);
+    gradient.setStops(stops);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawPath(shape);
+}
+
+void gem(QPainter &painter, const QPointF &centre, const Gem &gem, const QPen &setting)
+{
+    glow(painter, centre, gem.glowRadius, gem.glowColour);
+    QRadialGradient body(centre - QPointF(gem.lightOffset, gem.lightOffset), gem.lightRadius);
+    body.setStops(gem.colours);
+    const QPointF facets[] = {centre + QPointF(0, -gem.above), centre + QPointF(gem.halfWidth, 0),
+                              centre + QPointF(0, gem.below), centre + QPointF(-gem.halfWidth, 0)};
+    painter.save();
+    painter.setBrush(body);
+    painter.setPen(setting);
+    painter.drawPolygon(facets, 4);
+    painter.restore();
+}
+
 void grain(QImage &image, double strength, double featureSize, quint64 seed)
 {
     const ValueNoise noise(seed);

@@ -4,6 +4,7 @@
 #include <QGradient>
 #include <QImage>
 #include <QPainterPath>
+#include <QPen>
 
 class QPainter;
 
@@ -22,6 +23,20 @@ void bevelRim(QPainter &painter, const QPainterPath &path, double width);
 
 // A soft round glow (no pen) of the given colour fading to nothing at the radius.
 void glow(QPainter &painter, const QPointF &centre, double radius, const QColor &colour);
+
+// Fills a shape (no pen) with a gradient running straight down from y = top to y = bottom.
+void fillDown(QPainter &painter, const QPainterPath &shape, double top, double bottom, const QGradientStops &stops);
+
+// A four-faceted gem in a thin setting, on a glow of its own.
+struct Gem
+{
+    double halfWidth, above, below; // facet points around the centre
+    QGradientStops colours;         // radial, from the light catch outwards
+    double lightOffset, lightRadius; // the light catch sits up and left of the centre
+    double glowRadius;
+    QColor glowColour;
+};
+void gem(QPainter &painter, const QPointF &centre, const Gem &gem, const QPen &setting);
 
 // Lightens or darkens every opaque pixel a little by noise, so flat fills read as surfaces.
 void grain(QImage &image, double strength, double featureSize, quint64 seed);

@@ -113,14 +113,10 @@ QPainterPath ridge(double baseY, double amplitude, double featureSize, quint64 s
     return path;
 }
 
+// Fills a shape from its top down to the bottom of the scene.
 void paintFill(QPainter &painter, const QPainterPath &path, const QColor &top, const QColor &bottom)
 {
-    QLinearGradient fill(0, path.boundingRect().top(), 0, Area.bottom());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPath(path);
+    material::fillDown(painter, path, path.boundingRect().top(), Area.bottom(), {{0, top}, {1, bottom}});
 }
 
 void paintMist(QPainter &painter, double y, double height, int alpha)
@@ -288,12 +284,7 @@ Rooftops rooftops(double wallLine, double spread, double scale, quint64 seed)
 
 void paintRow(QPainter &painter, const Rooftops &row, const QColor &top, const QColor &bottom, int windowAlpha)
 {
-    QLinearGradient fill(0, row.shape.boundingRect().top(), 0, Area.bottom());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPath(row.shape);
+    paintFill(painter, row.shape, top, bottom);
     // Warm light from the streets catches the roof edges.
     painter.save();
     painter.setClipPath(row.shape, Qt::IntersectClip);
@@ -395,26 +386,29 @@ void paintBranch(QPainter &painter, const QPainterPath &curve, double width, qui
     }
 }
 
+// Branches creeping in from the frame: up the left side, along the bottom, down from the top right
+// and along the top.
 void paintVines(QPainter &painter)
 {
-    QPainterPath left;
-    left.moveTo(12, 470);
-    left.cubicTo(30, 420, 20, 380, 44, 330);
-    left.cubicTo(60, 300, 30, 270, 36, 230);
-    paintBranch(painter, left, 7, 0x71);
-    QPainterPath lower;
-    lower.moveTo(10, 452);
-    lower.cubicTo(60, 440, 90, 458, 140, 444);
-    paintBranch(painter, lower, 5, 0x72);
-    QPainterPath right;
-    right.moveTo(386, 40);
-    right.cubicTo(350, 56, 370, 90, 340, 110);
-    right.cubicTo(320, 124, 330, 150, 312, 170);
-    paintBranch(painter, right, 6, 0x73);
-    QPainterPath top;
-    top.moveTo(386, 60);
-    top.cubicTo(360, 44, 300, 64, 250, 48);
-    paintBranch(painter, top, 4.5, 0x74);
+    struct Vine
+    {
+        QVector<QPointF> points; // the start, then three points for each cubic segment
+        double width;
+        quint64 seed;
+    };
+    const Vine vines[] = {
+        {{{12, 470}, {30, 420}, {20, 380}, {44, 330}, {60, 300}, {30, 270}, {36, 230}}, 7, 0x71},
+        {{{10, 452}, {60, 440}, {90, 458}, {140, 444}}, 5, 0x72},
+        {{{386, 40}, {350, 56}, {370, 90}, {340, 110}, {320, 124}, {330, 150}, {312, 170}}, 6, 0x73},
+        {{{386, 60}, {360, 44}, {300, 64}, {250, 48}}, 4.5, 0x74},
+    };
+    for (const Vine &vine : vines) {
+        QPainterPath curve;
+        curve.moveTo(vine.points.first());
+        for (int i = 1; i + 2 < vine.points.size(); i += 3)
+            curve.cubicTo(vine.points[i], vine.points[i + 1], vine.points[i + 2]);
+        paintBranch(painter, curve, vine.width, vine.seed);
+    }
 }
 
 } // namespace

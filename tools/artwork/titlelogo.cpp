@@ -57,15 +57,9 @@ void paintTitleLogo(QPainter &painter, const QRawFont &font, const QRectF &area)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(title);
 
-    QLinearGradient face(0, box.top(), 0, box.bottom());
-    face.setColorAt(0.0, QColor(0xff, 0xf6, 0xd0));
-    face.setColorAt(0.42, QColor(0xf3, 0xc8, 0x6a));
-    face.setColorAt(0.5, QColor(0xa8, 0x62, 0x1c));
-    face.setColorAt(0.68, QColor(0xd8, 0x98, 0x40));
-    face.setColorAt(1.0, QColor(0xff, 0xe0, 0x96));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(face);
-    painter.drawPath(title);
+    material::fillDown(painter, title, box.top(), box.bottom(),
+                       {{0.0, QColor(0xff, 0xf6, 0xd0)}, {0.42, QColor(0xf3, 0xc8, 0x6a)}, {0.5, QColor(0xa8, 0x62, 0x1c)},
+                        {0.68, QColor(0xd8, 0x98, 0x40)}, {1.0, QColor(0xff, 0xe0, 0x96)}});
     // Bevel: a light edge on top-left and a shade on bottom-right, inside the letters.
     painter.setClipPath(title);
     painter.setPen(QPen(QColor(0xff, 0xfa, 0xe0, 170), 1.2));

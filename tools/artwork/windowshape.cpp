@@ -29,17 +29,25 @@ QPainterPath body()
     return notched(QRectF(20, 96, 920, 466), 18);
 }
 
+// Straight sides from the bottom up to the shoulders, closed on top by a shallow pointed arch: two
+// quadratic curves that meet at the apex.
+QPainterPath pointedArch(double left, double right, double shoulder, double bottom, const QPointF &leftControl,
+                         const QPointF &apex, const QPointF &rightControl)
+{
+    QPainterPath path;
+    path.moveTo(left, bottom);
+    path.lineTo(left, shoulder);
+    path.quadTo(leftControl, apex);
+    path.quadTo(rightControl, QPointF(right, shoulder));
+    path.lineTo(right, bottom);
+    path.closeSubpath();
+    return path;
+}
+
 // The scene's tower on the left rises above the body with a shallow pointed arch.
 QPainterPath sceneTower()
 {
-    QPainterPath path;
-    path.moveTo(8, 470);
-    path.lineTo(8, 44);
-    path.quadTo(90, 40, 197, 10);
-    path.quadTo(304, 40, 388, 44);
-    path.lineTo(388, 470);
-    path.closeSubpath();
-    return path;
+    return pointedArch(8, 388, 44, 470, {90, 40}, {197, 10}, {304, 40});
 }
 
 // The crest that carries the title.
@@ -121,14 +129,7 @@ QPainterPath windowOutline()
 
 QPainterPath sceneOpening()
 {
-    QPainterPath path;
-    path.moveTo(22, 456);
-    path.lineTo(22, 56);
-    path.quadTo(100, 52, 196, 26);
-    path.quadTo(292, 52, 369, 56);
-    path.lineTo(369, 456);
-    path.closeSubpath();
-    return path;
+    return pointedArch(22, 369, 56, 456, {100, 52}, {196, 26}, {292, 52});
 }
 
 QImage outlineCoverage(const QPainterPath &outline)
