@@ -36,8 +36,9 @@ OrndocsPreviewReview::OrndocsPreviewReview(QWidget *window)
     , m_window(window)
 {
     m_outDir = reviewOutputDir();
-    // Not checked: a folder that cannot be made shows up as a failed save of the first frame.
-    QDir().mkpath(m_outDir);
+    // Not checked: a folder that cannot be made or named shows up as a failed save of the first frame.
+    if (!m_outDir.isEmpty())
+        QDir().mkpath(m_outDir);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { captureFrame(); });
     QTimer::singleShot(StartDelayMs, Qt::PreciseTimer, this, [this] { start(); });
 }
@@ -58,7 +59,9 @@ void OrndocsPreviewReview::start()
 void OrndocsPreviewReview::captureFrame()
 {
     const QImage frame = grabReviewFrame(m_window);
-    if (!saveReviewPicture(frame, m_outDir + QStringLiteral("/frame-%1.png").arg(m_frames, 3, 10, QLatin1Char('0')))) {
+    // Without a folder every name would be at the root of the file system.
+    if (m_outDir.isEmpty()
+        || !saveReviewPicture(frame, m_outDir + QStringLiteral("/frame-%1.png").arg(m_frames, 3, 10, QLatin1Char('0')))) {
         m_frameTimer.stop();
         QCoreApplication::exit(3);
         return;

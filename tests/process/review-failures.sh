@@ -15,9 +15,12 @@ review motion-alone "$work" -- --check-motion
 review motion "$work/motion" -u ORNDOCS_REVIEW_OUTPUT -- --orndocs-review --check-motion
 review snapshot "$work/snap" -u ORNDOCS_REVIEW_OUTPUT -- --snapshot --orndocs-review
 if [ "$(id -u)" -ne 0 ]; then
-    mkdir -p "$work/readonly/out"
-    chmod 555 "$work/readonly/out"
+    mkdir -p "$work/readonly/out" "$work/readonly/kept"
+    echo earlier >"$work/readonly/kept/frame-000.png"
+    chmod 555 "$work/readonly/out" "$work/readonly/kept"
     review readonly "$work/readonly" ORNDOCS_REVIEW_OUTPUT="$work/readonly/out" -- --orndocs-review
+    # Files are replaced by new ones, so a folder that takes no new files cannot be written.
+    review readonly-kept "$work/readonly" ORNDOCS_REVIEW_OUTPUT="$work/readonly/kept" -- --orndocs-review
 fi
 wait
 
@@ -32,6 +35,10 @@ expect_listing "$work/taken" plain
 if [ "$(id -u)" -ne 0 ]; then
     expect_code readonly 3
     expect_listing "$work/readonly/out" ""
+    expect_code readonly-kept 3
+    expect_listing "$work/readonly/kept" frame-000.png
+    echo earlier | cmp -s - "$work/readonly/kept/frame-000.png" || fail "readonly-kept: frame-000.png changed"
+    chmod 755 "$work/readonly/out" "$work/readonly/kept"
 fi
 
 expect_code busy 4
