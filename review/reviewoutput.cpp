@@ -2,7 +2,6 @@
 
 #include "wholefile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -13,9 +12,9 @@ QString reviewOutputDir()
     const QByteArray value = qgetenv("ORNDOCS_REVIEW_OUTPUT");
     if (value.isEmpty())
         return QStringLiteral("orndocs-review");
-    const QString dir = QFile::decodeName(value);
+    const QString dir = QString::fromLocal8Bit(value);
     // Bytes that do not survive decoding would name a look-alike folder somewhere else.
-    return QFile::encodeName(dir) == value ? dir : QString();
+    return dir.toLocal8Bit() == value ? dir : QString();
 }
 
 bool writeReviewReport(const QString &path, const QJsonObject &report)

@@ -18,14 +18,12 @@ code=$?
 [ "$code" -eq 0 ] || fail "--check-motion --snapshot exited with $code, expected 0"
 [ -z "$(ls -A)" ] || fail "--check-motion --snapshot wrote files: $(ls -A)"
 
-# A snapshot name that exists for no one but cannot be written: the snapshot alone fails with 1,
-# while with the motion check the code stays the check's.
-ln -s "$dir/missing/folder.png" VELMORA_demo_ver_1.png
-timeout 60 "$program" --snapshot
+# A folder where no file can be made, even by root: the snapshot alone fails with 1, while with
+# the motion check the code stays the check's.
+(cd /proc && timeout 60 "$program" --snapshot)
 code=$?
-[ "$code" -eq 1 ] || fail "--snapshot to an unwritable name exited with $code, expected 1"
-timeout 60 "$program" --snapshot --check-motion
+[ "$code" -eq 1 ] || fail "--snapshot in an unwritable folder exited with $code, expected 1"
+(cd /proc && timeout 60 "$program" --snapshot --check-motion)
 code=$?
 [ "$code" -eq 0 ] || fail "--snapshot --check-motion exited with $code, expected 0"
-[ "$(ls -A)" = VELMORA_demo_ver_1.png ] || fail "unexpected files: $(ls -A)"
 echo "PASS"

@@ -56,7 +56,7 @@ for i in $(seq $together); do review "together-$i" "$work/together" -- --snapsho
 # The race made certain: the first run's creation of number 1 is held back until a second run has
 # saved number 1; the first must then take number 2.
 delay=5
-[ "${THORNVEIL_SANITIZED:-}" = 1 ] && delay=40
+[ "${THORNVEIL_SANITIZED:-}" = 1 ] && delay=20
 mkdir -p "$work/race"
 # LeakSanitizer cannot stop a process that is already traced.
 (cd "$work/race" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout "$run_limit" \
@@ -93,7 +93,8 @@ expect_snapshots "$work/together" $(snapshots $(seq $together))
 expect_code race-first 0
 expect_code race-second 0
 expect_snapshots "$work/race" $(snapshots 1 2)
-grep -q 'VELMORA_demo_ver_1.png.*O_EXCL.* = -1 EEXIST .*(DELAYED)' "$work/race.strace" ||
+# The log holds only the held-back call, whole or split into "unfinished" and "resumed".
+grep -q 'VELMORA_demo_ver_1.png.*O_EXCL' "$work/race.strace" && grep -q ' = -1 EEXIST .*(DELAYED)' "$work/race.strace" ||
     fail "race: the held-back creation of number 1 did not meet the other run's file: $(cat "$work/race.strace")"
 
 exit $((failures > 0))
