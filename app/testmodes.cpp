@@ -1,7 +1,9 @@
 #include "testmodes.h"
 
+#include "wholefile.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -30,17 +32,25 @@ void finishMotionCheck(QLabel *frame, const QImage &first)
     QCoreApplication::exit(grabFrame(frame) != first ? 0 : 2);
 }
 
-QString nextSnapshotName()
-{
-    for (int n = 1;; ++n) {
-        const QString name = QStringLiteral("VELMORA_demo_ver_%1.png").arg(n);
-        if (!QFileInfo::exists(name))
-            return name;
-    }
-}
-
 int saveSnapshot(QWidget *window, QProgressBar *totalBar)
 {
     totalBar->setValue(SnapshotTotalProgress);
-    return window->grab().save(nextSnapshotName()) ? 0 : 1;
+    const QByteArray png = encodePng(window->grab().toImage());
+    if (png.isEmpty())
+        return 1;
+    // Creating the name is the check, so snapshots started together each get a number of their own.
+    for (int n = 1;; ++n) {
+        QFile file(QStringLiteral("VELMORA_demo_ver_%1.png").arg(n));
+        switch (createNewFile(file)) {
+        case NewFile::Taken:
+            continue;
+        case NewFile::Failed:
+            return 1;
+        case NewFile::Created:
+            if (writeWhole(file, png))
+                return 0;
+            file.remove();
+            return 1;
+        }
+    }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
 
 class QLabel;
 class QProgressBar;
@@ -20,8 +19,7 @@ void startMotionCheck(QLabel *frame);
 // Second half of "--check-motion": ends the event loop with 0 if the frame changed since `first`, else 2.
 void finishMotionCheck(QLabel *frame, const QImage &first);
 
-// "VELMORA_demo_ver_N.png" with the lowest N from 1 up that names no file in the current directory.
-QString nextSnapshotName();
-
-// "--snapshot": shows the total bar at 32 and saves the window; 0 when saved, 1 when not.
+// "--snapshot": shows the total bar at 32 and saves the window as "VELMORA_demo_ver_N.png" in the
+// current directory, N the lowest number from 1 up whose name it can create; 0 when the whole
+// file is saved, 1 when not, and then no file is left.
 int saveSnapshot(QWidget *window, QProgressBar *totalBar);

@@ -1,5 +1,7 @@
 #include "framecapture.h"
 
+#include "wholefile.h"
+
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QPixmap>
@@ -14,7 +16,8 @@ QImage grabReviewFrame(QWidget *window)
 
 bool saveReviewPicture(const QImage &image, const QString &path)
 {
-    return image.save(path, nullptr, ReviewPngQuality);
+    const QByteArray png = encodePng(image, ReviewPngQuality);
+    return !png.isEmpty() && replaceFile(path, png);
 }
 
 QByteArray backgroundDigest(const QImage &frame, const QRegion &uiRegion)

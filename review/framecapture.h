@@ -15,7 +15,8 @@ constexpr int ReviewPngQuality = 85;
 // The whole window rendered off screen, whatever its opacity, as 32-bit ARGB (not premultiplied).
 QImage grabReviewFrame(QWidget *window);
 
-// Saves a review picture as PNG (chosen by the suffix of `path`); true when saved.
+// Saves a review picture as PNG under `path`, whole or not at all, replacing whatever entry is
+// there without following it; true when saved.
 bool saveReviewPicture(const QImage &image, const QString &path);
 
 // SHA-256 of the frame's pixel buffer after every pixel inside `uiRegion` was set to 0, so only

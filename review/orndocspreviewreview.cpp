@@ -22,8 +22,9 @@ OrndocsPreviewReview::OrndocsPreviewReview(QWidget *window)
     , m_window(window)
 {
     m_outDir = reviewOutputDir();
-    // Not checked: a folder that cannot be made shows up as a failed save of the first frame.
-    QDir().mkpath(m_outDir);
+    // Not checked: a folder that cannot be made or named shows up as a failed save of the first frame.
+    if (!m_outDir.isEmpty())
+        QDir().mkpath(m_outDir);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { captureFrame(); });
     QTimer::singleShot(StartDelayMs, Qt::PreciseTimer, this, [this] { start(); });
 }
@@ -40,7 +41,8 @@ void OrndocsPreviewReview::start()
 void OrndocsPreviewReview::captureFrame()
 {
     const QImage frame = grabReviewFrame(m_window);
-    if (!saveReviewPicture(frame, filePath(frameFileName(m_frames)))) {
+    // Without a folder every name would be at the root of the file system.
+    if (m_outDir.isEmpty() || !saveReviewPicture(frame, filePath(frameFileName(m_frames)))) {
         m_frameTimer.stop();
         QCoreApplication::exit(3);
         return;

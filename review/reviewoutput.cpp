@@ -1,32 +1,25 @@
 #include "reviewoutput.h"
 
-#include <QDir>
+#include "wholefile.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 QString reviewOutputDir()
 {
     // An empty value counts as unset, as with the XDG variables; taken as a path it would put
     // every file at the root of the file system.
     const QByteArray value = qgetenv("ORNDOCS_REVIEW_OUTPUT");
-    if (!value.isEmpty())
-        return QString::fromLocal8Bit(value);
-    return QDir::currentPath() + QStringLiteral("/orndocs-review");
+    if (value.isEmpty())
+        return QStringLiteral("orndocs-review");
+    const QString dir = QString::fromLocal8Bit(value);
+    // Bytes that do not survive decoding would name a look-alike folder somewhere else.
+    return dir.toLocal8Bit() == value ? dir : QString();
 }
 
 bool writeReviewReport(const QString &path, const QJsonObject &report)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(report).toJson();
-    // Checked here, since commit() in Qt 5 misses a failure of its own final flush.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFile(path, QJsonDocument(report).toJson());
 }
 
 QString frameFileName(int index)

@@ -1,3 +1,4 @@
+#include "filefixture.h"
 #include "reviewoutput.h"
 
 #include <QtTest>
@@ -7,24 +8,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
-
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QJsonObject bigReport()
 {
@@ -60,13 +44,16 @@ void TestReviewOutput::outputDir_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("expected");
 
-    const QString fallback = QDir::currentPath() + QStringLiteral("/orndocs-review");
+    // Relative, so the current folder's name is never decoded.
+    const QString fallback = QStringLiteral("orndocs-review");
     QTest::newRow("unset") << false << QByteArray() << fallback;
     QTest::newRow("empty counts as unset") << true << QByteArray() << fallback;
     QTest::newRow("relative, unchanged") << true << QByteArray("out/../review") << QStringLiteral("out/../review");
     QTest::newRow("trailing slash kept") << true << QByteArray("/tmp/review/") << QStringLiteral("/tmp/review/");
     QTest::newRow("non-ASCII from local 8-bit") << true << QStringLiteral("/tmp/thư mục").toLocal8Bit()
                                                 << QStringLiteral("/tmp/thư mục");
+    // The tests run in a UTF-8 locale, where a lone 0xff byte decodes to U+FFFD.
+    QTest::newRow("bytes that do not decode, refused") << true << QByteArray("/tmp/bad\xff/out") << QString();
 }
 
 void TestReviewOutput::outputDir()
@@ -194,17 +181,12 @@ void TestReviewOutput::shortWriteKeepsEarlierReport()
     const QByteArray earlier("{\n    \"frames\": 24\n}\n");
     QVERIFY(writeFile(path, earlier));
 
-    // A file-size limit makes the write come up short, as a full disk would.
-    struct rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit limited = saved;
-    limited.rlim_cur = 64;
-    auto *previous = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = writeReviewReport(path, bigReport());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
+    bool written = true;
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.isActive());
+        written = writeReviewReport(path, bigReport());
+    }
     QVERIFY(!written);
     QCOMPARE(readAll(path), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{reportFileName()});

@@ -15,9 +15,12 @@ review motion-alone "$WORK" -- --check-motion
 review motion "$WORK/motion" -u ORNDOCS_REVIEW_OUTPUT -- --orndocs-review --check-motion
 review snapshot "$WORK/snap" -u ORNDOCS_REVIEW_OUTPUT -- --snapshot --orndocs-review
 if [ "$(id -u)" -ne 0 ]; then
-    mkdir -p "$WORK/readonly/out"
-    chmod 555 "$WORK/readonly/out"
+    mkdir -p "$WORK/readonly/out" "$WORK/readonly/kept"
+    echo earlier >"$WORK/readonly/kept/frame-000.png"
+    chmod 555 "$WORK/readonly/out" "$WORK/readonly/kept"
     review readonly "$WORK/readonly" ORNDOCS_REVIEW_OUTPUT="$WORK/readonly/out" -- --orndocs-review
+    # Files are replaced by new ones, so a folder that takes no new files cannot be written.
+    review readonly-kept "$WORK/readonly" ORNDOCS_REVIEW_OUTPUT="$WORK/readonly/kept" -- --orndocs-review
 fi
 wait
 
@@ -32,6 +35,10 @@ check "is-file: the file in the way is unchanged" test "$(cat "$WORK/taken/plain
 if [ "$(id -u)" -ne 0 ]; then
     expect_run_code readonly 3
     expect_listing "$WORK/readonly/out" ""
+    expect_run_code readonly-kept 3
+    expect_listing "$WORK/readonly/kept" frame-000.png
+    check "readonly-kept: frame-000.png is unchanged" cmp -s <(echo earlier) "$WORK/readonly/kept/frame-000.png"
+    chmod 755 "$WORK/readonly/out" "$WORK/readonly/kept"
 fi
 
 expect_run_code busy 4

@@ -65,3 +65,34 @@ for k in range(24):
 assert size("window-icon.png") == (64, 64), "icon size %r" % (size("window-icon.png"),)
 PY
 }
+
+# whole_pngs FILE...: every file is a PNG whose chunks are all there, each with its checksum, up
+# to IEND and nothing after it; names the first that is not.
+whole_pngs() {
+    python3 - "$@" <<'PY'
+import struct, sys, zlib
+for name in sys.argv[1:]:
+    data = open(name, "rb").read()
+    ok = data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, last = 8, b""
+    while ok and pos + 12 <= len(data) and last != b"IEND":
+        length, last = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 4:pos + 8 + length]
+        ok = len(body) == length + 4 and data[pos + 8 + length:pos + 12 + length] == struct.pack(">I", zlib.crc32(body))
+        pos += 12 + length
+    if not (ok and last == b"IEND" and pos == len(data)):
+        print(name)
+        sys.exit(1)
+PY
+}
+
+# expect_whole DIR [NAMES...]: each picture in the folder (or each of NAMES there) that is a plain
+# file, not a link, is a whole PNG.
+expect_whole() {
+    local dir=$1 f bad= files=()
+    shift
+    [ $# -gt 0 ] || set -- $(cd "$dir" 2>/dev/null && ls -- *.png 2>/dev/null)
+    for f in "$@"; do [ -f "$dir/$f" ] && [ ! -L "$dir/$f" ] && files+=("$dir/$f"); done
+    [ ${#files[@]} -eq 0 ] || bad=$(whole_pngs "${files[@]}")
+    check "${dir#"$WORK"/}: every picture is whole${bad:+ (${bad#"$WORK"/} is cut)}" test -z "$bad"
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+
+class QFile;
+class QImage;
+class QString;
+
+// The image as PNG bytes, encoded in memory so that no encoder failure can leave half a file;
+// empty when the encoder fails. `quality` is the image writer's (-1 for its default).
+QByteArray encodePng(const QImage &image, int quality = -1);
+
+enum class NewFile { Created, Taken, Failed };
+
+// Opens `file` write-only, creating it only if no entry of any kind (file, folder, link, even a
+// dangling one) has its name, and never following a link. Taken when such an entry is in the way.
+NewFile createNewFile(QFile &file);
+
+// Writes all of `bytes` to the open `file`, then flushes and closes it; true only when every byte
+// reached the file.
+bool writeWhole(QFile &file, const QByteArray &bytes);
+
+// Puts `bytes` under `path` all or nothing: written whole to a new file beside it, then renamed
+// over it, so an entry at `path` is replaced, a link never followed. On failure `path` is as it
+// was and nothing is left beside it.
+bool replaceFile(const QString &path, const QByteArray &bytes);
