@@ -60,7 +60,7 @@ wait_exit() {
         EXIT_CODE=timeout
     fi
 }
-show_log() { [ -s "$WORK/launcher.log" ] && grep -v 'Could not create pixmap' "$WORK/launcher.log" | tail -40 >&2; true; }
+show_log() { [ -s "$WORK/launcher.log" ] && tail -40 "$WORK/launcher.log" >&2; true; }
 
 # visible windows of a process whose _NET_WM_NAME is exactly the given title
 windows_titled() {
