@@ -8,7 +8,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 
 # gl_libraries VAR-SETTING...: the GL integration and driver libraries a running launcher has loaded
 gl_libraries() {
-    (cd "$WORK" && exec env "$@" "$THORNVEIL" >>"$WORK/launcher.log" 2>&1) &
+    (cd "$WORK" && echo "== $*" >>"$WORK/launcher.log" && exec env "$@" "$THORNVEIL" >>"$WORK/launcher.log" 2>&1) &
     LAUNCHER_PID=$!
     if [ -n "$(wait_window "$LAUNCHER_PID" Thornveil 30)" ]; then
         grep -oE 'lib(qxcb-[a-z]+-integration|GLX_[a-z]+|EGL_[a-z]+)\.so' "/proc/$LAUNCHER_PID/maps" | sort -u | tr '\n' ' '
@@ -27,4 +27,5 @@ check "set empty: Qt's own choice, GLX, loaded (got: $libs)" eval '[[ "$libs" ==
 libs=$(gl_libraries QT_XCB_GL_INTEGRATION=none)
 check "none chosen: nothing loaded (got: $libs)" test -z "$libs"
 
+[ "$FAIL" -eq 0 ] || show_log
 summary
