@@ -1,4 +1,6 @@
+#include "absentpicturewarnings.h"
 #include "demowindow.h"
+#include "glintegration.h"
 #include "launcherstartup.h"
 #include "testmodes.h"
 #include "ui_updater.h"
@@ -9,6 +11,8 @@
 
 int main(int argc, char *argv[])
 {
+    silenceAbsentPictureWarnings();
+    turnOffUnchosenGlIntegration();
     QApplication app(argc, argv);
     QFontDatabase::addApplicationFont(QStringLiteral(":/data/Res/UI_KESTRAVON_NET/TAHOMABD.TTF"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/data/Res/UI_KESTRAVON_NET/FzTitleGameV2.ttf"));

@@ -94,7 +94,7 @@ close_launcher() {
     wait_exit "$LAUNCHER_PID" "$2"
     LAUNCHER_PID=
 }
-show_log() { [ ! -s "$WORK/launcher.log" ] || grep -v 'Could not create pixmap' "$WORK/launcher.log" | tail -40 >&2 || true; }
+show_log() { [ ! -s "$WORK/launcher.log" ] || tail -40 "$WORK/launcher.log" >&2; }
 
 # visible windows of a process whose _NET_WM_NAME is exactly the given title
 windows_titled() {
