@@ -13,6 +13,26 @@ namespace {
 
 constexpr int SnapshotTotalProgress = 32;
 
+// Claiming the name is the check, so snapshots started together each get a number of their own.
+int claimSnapshotName(const QString &part, const QByteArray &png)
+{
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("VELMORA_demo_ver_%1.png").arg(n);
+        NewFile claim = linkNew(part, name);
+        if (claim == NewFile::Failed) {
+            // A file system without hard links: create the name and write the picture there.
+            QFile file(name);
+            claim = createNewFile(file);
+            if (claim == NewFile::Created && !writeWhole(file, png)) {
+                file.remove();
+                return 1;
+            }
+        }
+        if (claim != NewFile::Taken)
+            return claim == NewFile::Created ? 0 : 1;
+    }
+}
+
 } // namespace
 
 QImage grabFrame(QLabel *frame)
@@ -38,19 +58,11 @@ int saveSnapshot(QWidget *window, QProgressBar *totalBar)
     const QByteArray png = encodePng(window->grab().toImage());
     if (png.isEmpty())
         return 1;
-    // Creating the name is the check, so snapshots started together each get a number of their own.
-    for (int n = 1;; ++n) {
-        QFile file(QStringLiteral("VELMORA_demo_ver_%1.png").arg(n));
-        switch (createNewFile(file)) {
-        case NewFile::Taken:
-            continue;
-        case NewFile::Failed:
-            return 1;
-        case NewFile::Created:
-            if (writeWhole(file, png))
-                return 0;
-            file.remove();
-            return 1;
-        }
-    }
+    // Written whole first and then linked to its number, so even a killed run leaves no cut picture.
+    const QString part = writePart(QStringLiteral("VELMORA_demo_ver.png"), png);
+    if (part.isEmpty())
+        return 1;
+    const int code = claimSnapshotName(part, png);
+    QFile::remove(part);
+    return code;
 }

@@ -62,7 +62,7 @@ bool writeWhole(QFile &file, const QByteArray &bytes)
     return written && file.error() == QFileDevice::NoError;
 }
 
-bool replaceFile(const QString &path, const QByteArray &bytes)
+QString writePart(const QString &path, const QByteArray &bytes)
 {
     for (int attempt = 0; attempt < PartNameAttempts; ++attempt) {
         QFile part(path + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
@@ -70,13 +70,34 @@ bool replaceFile(const QString &path, const QByteArray &bytes)
         case NewFile::Taken:
             continue;
         case NewFile::Failed:
-            return false;
+            return QString();
         case NewFile::Created:
-            if (writeWhole(part, bytes) && renameOver(part.fileName(), path))
-                return true;
+            if (writeWhole(part, bytes))
+                return part.fileName();
             part.remove();
-            return false;
+            return QString();
         }
     }
+    return QString();
+}
+
+NewFile linkNew(const QString &part, const QString &path)
+{
+    // link(2) and CreateHardLink fail on any entry at the new name, a dangling link included.
+    std::error_code error;
+    std::filesystem::create_hard_link(nativePath(part), nativePath(path), error);
+    if (!error)
+        return NewFile::Created;
+    return error == std::errc::file_exists ? NewFile::Taken : NewFile::Failed;
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QString part = writePart(path, bytes);
+    if (part.isEmpty())
+        return false;
+    if (renameOver(part, path))
+        return true;
+    QFile::remove(part);
     return false;
 }

@@ -20,6 +20,14 @@ NewFile createNewFile(QFile &file);
 // reached the file.
 bool writeWhole(QFile &file, const QByteArray &bytes);
 
+// Writes `bytes` whole to a new file beside `path` under a name of its own; that name, or an empty
+// string on failure (nothing is left behind then).
+QString writePart(const QString &path, const QByteArray &bytes);
+
+// Gives the whole file `part` the further name `path`, only if no entry of any kind holds it: one
+// there is neither replaced nor followed. Failed as well on a file system without hard links.
+NewFile linkNew(const QString &part, const QString &path);
+
 // Puts `bytes` under `path` all or nothing: written whole to a new file beside it, then renamed
 // over it, so an entry at `path` is replaced, a link never followed. On failure `path` is as it
 // was and nothing is left beside it.

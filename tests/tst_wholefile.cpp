@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(NewFile)
@@ -59,6 +60,8 @@ class TestWholeFile : public QObject
 private slots:
     void createNewFile_data();
     void createNewFile();
+    void linkNew_data();
+    void linkNew();
     void replaceFile_data();
     void replaceFile();
     void writeWholeUnderASizeLimit_data();
@@ -94,6 +97,32 @@ void TestWholeFile::createNewFile()
     QCOMPARE(file.isOpen(), claim == NewFile::Created);
     if (claim != NewFile::Created)
         QCOMPARE(entries(fixture.dir), before);
+    QVERIFY(fixture.outsideUntouched());
+}
+
+void TestWholeFile::linkNew_data()
+{
+    createNewFile_data();
+}
+
+void TestWholeFile::linkNew()
+{
+    QFETCH(QString, kind);
+    QFETCH(NewFile, claim);
+    EntryInTheWay fixture(kind);
+    const QString part = fixture.root.filePath(QStringLiteral("part"));
+    QVERIFY(writeFile(part, "whole"));
+    const QStringList before = entries(fixture.dir);
+
+    QCOMPARE(::linkNew(part, fixture.name), claim);
+
+    QCOMPARE(readAll(part), QByteArray("whole"));
+    if (claim == NewFile::Created) {
+        QVERIFY(!QFileInfo(fixture.name).isSymLink());
+        QCOMPARE(readAll(fixture.name), QByteArray("whole"));
+    } else {
+        QCOMPARE(entries(fixture.dir), before);
+    }
     QVERIFY(fixture.outsideUntouched());
 }
 
