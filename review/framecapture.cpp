@@ -14,9 +14,13 @@ QImage grabReviewFrame(QWidget *window)
     return window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-bool saveReviewPicture(const QImage &image, const QString &path)
+QByteArray encodeReviewPicture(const QImage &image)
 {
-    const QByteArray png = encodePng(image, ReviewPngQuality);
+    return encodePng(image, ReviewPngQuality);
+}
+
+bool saveReviewPicture(const QByteArray &png, const QString &path)
+{
     return !png.isEmpty() && replaceFile(path, png);
 }
 

@@ -15,9 +15,12 @@ constexpr int ReviewPngQuality = 85;
 // The whole window rendered off screen, whatever its opacity, as 32-bit ARGB (not premultiplied).
 QImage grabReviewFrame(QWidget *window);
 
-// Saves a review picture as PNG under `path`, whole or not at all, replacing whatever entry is
-// there without following it; true when saved.
-bool saveReviewPicture(const QImage &image, const QString &path);
+// A review picture as the PNG bytes the review writes; empty when the encoder fails.
+QByteArray encodeReviewPicture(const QImage &image);
+
+// Puts an encoded picture under `path`, whole or not at all, replacing whatever entry is there
+// without following it; true when saved (never for empty bytes).
+bool saveReviewPicture(const QByteArray &png, const QString &path);
 
 // SHA-256 of the frame's pixel buffer after every pixel inside `uiRegion` was set to 0, so only
 // what lies outside the interface widgets tells frames apart. The frame itself is not changed.

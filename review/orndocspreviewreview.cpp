@@ -41,15 +41,17 @@ void OrndocsPreviewReview::start()
 void OrndocsPreviewReview::captureFrame()
 {
     const QImage frame = grabReviewFrame(m_window);
+    // Encoded once: the snapshot is the same picture as frame 0.
+    const QByteArray png = encodeReviewPicture(frame);
     // Without a folder every name would be at the root of the file system.
-    if (m_outDir.isEmpty() || !saveReviewPicture(frame, filePath(frameFileName(m_frames)))) {
+    if (m_outDir.isEmpty() || !saveReviewPicture(png, filePath(frameFileName(m_frames)))) {
         m_frameTimer.stop();
         QCoreApplication::exit(3);
         return;
     }
     m_frameHashes.insert(backgroundDigest(frame, m_uiRegion));
     if (m_frames == 0)
-        saveReviewPicture(frame, filePath(snapshotFileName()));
+        saveReviewPicture(png, filePath(snapshotFileName()));
     if (++m_frames < FrameCount)
         return;
 
@@ -59,9 +61,10 @@ void OrndocsPreviewReview::captureFrame()
     m_report[QStringLiteral("background_animated")] = m_frameHashes.size() > 1;
     const QIcon icon = m_window->windowIcon();
     m_report[QStringLiteral("window_icon")] = !icon.isNull();
-    if (!icon.isNull())
-        saveReviewPicture(icon.pixmap(QSize(IconSize, IconSize), QIcon::Normal, QIcon::Off).toImage(),
-                          filePath(iconFileName()));
+    if (!icon.isNull()) {
+        const QImage picture = icon.pixmap(QSize(IconSize, IconSize), QIcon::Normal, QIcon::Off).toImage();
+        saveReviewPicture(encodeReviewPicture(picture), filePath(iconFileName()));
+    }
     const bool written = writeReviewReport(filePath(reportFileName()), m_report);
     QCoreApplication::exit(written ? 0 : 4);
 }

@@ -104,7 +104,7 @@ void TestFrameCapture::savedPicturesAreLossless()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(frameFileName(0));
     const QImage frame = sampleFrame();
-    QVERIFY(saveReviewPicture(frame, path));
+    QVERIFY(saveReviewPicture(encodeReviewPicture(frame), path));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -80,7 +80,7 @@ void BenchReview::frameStep()
     const QString path = m_dir.filePath(frameFileName(0));
     QBENCHMARK {
         const QImage frame = grabReviewFrame(&m_window);
-        QVERIFY(saveReviewPicture(frame, path));
+        QVERIFY(saveReviewPicture(encodeReviewPicture(frame), path));
         QCOMPARE(backgroundDigest(frame, m_uiRegion).size(), 32);
     }
 }

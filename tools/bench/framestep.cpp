@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         clock.start();
         const QImage image = grabReviewFrame(&window);
         const qint64 t1 = clock.nsecsElapsed();
-        saveReviewPicture(image, dir.filePath(frameFileName(frame)));
+        saveReviewPicture(encodeReviewPicture(image), dir.filePath(frameFileName(frame)));
         const qint64 t2 = clock.nsecsElapsed();
         const QByteArray digest = backgroundDigest(image, region);
         const qint64 t3 = clock.nsecsElapsed();
