@@ -13,23 +13,26 @@ namespace {
 
 constexpr int SnapshotTotalProgress = 32;
 
-// Claiming the name is the check, so snapshots started together each get a number of their own.
-int claimSnapshotName(const QString &part, const QByteArray &png)
+// Puts the whole picture in `part` under the first free number; claiming the name is the check, so
+// snapshots started together each get a number of their own. `part` is gone afterwards.
+bool claimSnapshotName(const QString &part, const QByteArray &png)
 {
     for (int n = 1;; ++n) {
         const QString name = QStringLiteral("VELMORA_demo_ver_%1.png").arg(n);
         NewFile claim = linkNew(part, name);
         if (claim == NewFile::Failed) {
-            // A file system without hard links: create the name and write the picture there.
-            QFile file(name);
-            claim = createNewFile(file);
-            if (claim == NewFile::Created && !writeWhole(file, png)) {
-                file.remove();
-                return 1;
-            }
+            // No hard links here: the part itself moves into place, by a move that replaces nothing.
+            claim = moveNew(part, name);
+            if (claim == NewFile::Created)
+                return true;
         }
-        if (claim != NewFile::Taken)
-            return claim == NewFile::Created ? 0 : 1;
+        // Nor such a move: the picture can only be written under its name.
+        if (claim == NewFile::Unsupported)
+            claim = writeNew(name, png);
+        if (claim != NewFile::Taken) {
+            QFile::remove(part);
+            return claim == NewFile::Created;
+        }
     }
 }
 
@@ -58,11 +61,8 @@ int saveSnapshot(QWidget *window, QProgressBar *totalBar)
     const QByteArray png = encodePng(window->grab().toImage());
     if (png.isEmpty())
         return 1;
-    // Written whole first and then linked to its number, so even a killed run leaves no cut picture.
+    // Written whole first and then linked or moved to its number, so even a killed run leaves no cut
+    // picture.
     const QString part = writePart(QStringLiteral("VELMORA_demo_ver.png"), png);
-    if (part.isEmpty())
-        return 1;
-    const int code = claimSnapshotName(part, png);
-    QFile::remove(part);
-    return code;
+    return !part.isEmpty() && claimSnapshotName(part, png) ? 0 : 1;
 }

@@ -11,6 +11,14 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(Q_OS_WIN)
+#include <qt_windows.h>
+#elif defined(Q_OS_LINUX)
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#endif
+
 namespace {
 
 // Part names are random, so a clash with an earlier leftover or a concurrent writer is rare.
@@ -19,7 +27,7 @@ constexpr int PartNameAttempts = 16;
 std::filesystem::path nativePath(const QString &name)
 {
 #ifdef Q_OS_WIN
-    return std::filesystem::path(name.toStdWString());
+    return std::filesystem::path(name.toStdWString()).make_preferred();
 #else
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 #endif
@@ -62,19 +70,26 @@ bool writeWhole(QFile &file, const QByteArray &bytes)
     return written && file.error() == QFileDevice::NoError;
 }
 
+NewFile writeNew(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    const NewFile claim = createNewFile(file);
+    if (claim != NewFile::Created || writeWhole(file, bytes))
+        return claim;
+    file.remove();
+    return NewFile::Failed;
+}
+
 QString writePart(const QString &path, const QByteArray &bytes)
 {
     for (int attempt = 0; attempt < PartNameAttempts; ++attempt) {
-        QFile part(path + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        switch (createNewFile(part)) {
+        const QString part = path + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        switch (writeNew(part, bytes)) {
+        case NewFile::Created:
+            return part;
         case NewFile::Taken:
             continue;
-        case NewFile::Failed:
-            return QString();
-        case NewFile::Created:
-            if (writeWhole(part, bytes))
-                return part.fileName();
-            part.remove();
+        default:
             return QString();
         }
     }
@@ -89,6 +104,44 @@ NewFile linkNew(const QString &part, const QString &path)
     if (!error)
         return NewFile::Created;
     return error == std::errc::file_exists ? NewFile::Taken : NewFile::Failed;
+}
+
+NewFile moveNew(const QString &part, const QString &path)
+{
+    // Not QFile::rename: it checks the target with a link-following exists() and falls back to
+    // copying, which writes through a dangling link.
+#if defined(Q_OS_WIN)
+    // Without MOVEFILE_REPLACE_EXISTING the move fails on any entry at the new name.
+    if (MoveFileExW(nativePath(part).c_str(), nativePath(path).c_str(), 0))
+        return NewFile::Created;
+    switch (GetLastError()) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return NewFile::Taken;
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_NOT_SUPPORTED:
+        return NewFile::Unsupported;
+    default:
+        return NewFile::Failed;
+    }
+#elif defined(Q_OS_LINUX)
+    if (renameat2(AT_FDCWD, nativePath(part).c_str(), AT_FDCWD, nativePath(path).c_str(), RENAME_NOREPLACE) == 0)
+        return NewFile::Created;
+    switch (errno) {
+    case EEXIST:
+        return NewFile::Taken;
+    // A file system or kernel that cannot promise to replace nothing.
+    case EINVAL:
+    case ENOSYS:
+        return NewFile::Unsupported;
+    default:
+        return NewFile::Failed;
+    }
+#else
+    Q_UNUSED(part)
+    Q_UNUSED(path)
+    return NewFile::Unsupported;
+#endif
 }
 
 bool replaceFile(const QString &path, const QByteArray &bytes)

@@ -51,6 +51,23 @@ struct EntryInTheWay {
     }
 };
 
+// Each kind of entry at the name: what claiming the name gives, and whether replaceFile replaces it.
+struct EntryKind {
+    const char *row;
+    const char *kind;
+    NewFile claim;
+    bool replaced;
+};
+const EntryKind entryKinds[] = {
+    {"nothing there", "none", NewFile::Created, true},
+    {"a file", "file", NewFile::Taken, true},
+    {"a folder", "folder", NewFile::Taken, false},
+    {"a dangling link", "dangling link", NewFile::Taken, true},
+    {"a link to a file", "link to a file", NewFile::Taken, true},
+    {"a link to itself", "link to itself", NewFile::Taken, true},
+    {"no such folder", "missing folder", NewFile::Failed, false},
+};
+
 } // namespace
 
 class TestWholeFile : public QObject
@@ -60,8 +77,11 @@ class TestWholeFile : public QObject
 private slots:
     void createNewFile_data();
     void createNewFile();
-    void linkNew_data();
-    void linkNew();
+    void writeNew_data();
+    void writeNew();
+    void writeNewLeavesNothingWhenCut();
+    void claimNameOfPart_data();
+    void claimNameOfPart();
     void replaceFile_data();
     void replaceFile();
     void writeWholeUnderASizeLimit_data();
@@ -75,13 +95,8 @@ void TestWholeFile::createNewFile_data()
     QTest::addColumn<NewFile>("claim");
     QTest::addColumn<bool>("replaced");
 
-    QTest::newRow("nothing there") << QStringLiteral("none") << NewFile::Created << true;
-    QTest::newRow("a file") << QStringLiteral("file") << NewFile::Taken << true;
-    QTest::newRow("a folder") << QStringLiteral("folder") << NewFile::Taken << false;
-    QTest::newRow("a dangling link") << QStringLiteral("dangling link") << NewFile::Taken << true;
-    QTest::newRow("a link to a file") << QStringLiteral("link to a file") << NewFile::Taken << true;
-    QTest::newRow("a link to itself") << QStringLiteral("link to itself") << NewFile::Taken << true;
-    QTest::newRow("no such folder") << QStringLiteral("missing folder") << NewFile::Failed << false;
+    for (const EntryKind &entry : entryKinds)
+        QTest::newRow(entry.row) << QString::fromUtf8(entry.kind) << entry.claim << entry.replaced;
 }
 
 void TestWholeFile::createNewFile()
@@ -100,23 +115,81 @@ void TestWholeFile::createNewFile()
     QVERIFY(fixture.outsideUntouched());
 }
 
-void TestWholeFile::linkNew_data()
+void TestWholeFile::writeNew_data()
 {
     createNewFile_data();
 }
 
-void TestWholeFile::linkNew()
+void TestWholeFile::writeNew()
 {
     QFETCH(QString, kind);
     QFETCH(NewFile, claim);
+    EntryInTheWay fixture(kind);
+    const QStringList before = entries(fixture.dir);
+
+    QCOMPARE(::writeNew(fixture.name, "new"), claim);
+
+    if (claim == NewFile::Created)
+        QCOMPARE(readAll(fixture.name), QByteArray("new"));
+    else
+        QCOMPARE(entries(fixture.dir), before);
+    QVERIFY(fixture.outsideUntouched());
+}
+
+void TestWholeFile::writeNewLeavesNothingWhenCut()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    NewFile claim = NewFile::Created;
+    {
+        FileSizeLimit limit(2048);
+        QVERIFY(limit.isActive());
+        claim = ::writeNew(dir.filePath(QStringLiteral("cut")), QByteArray(200000, 'c'));
+    }
+    QCOMPARE(claim, NewFile::Failed);
+    QCOMPARE(entries(dir.path()), QStringList());
+#else
+    QSKIP("needs a file-size limit");
+#endif
+}
+
+// The two ways to give a whole file its final name without replacing anything: a hard link,
+// which keeps the part, and a move, which takes it.
+void TestWholeFile::claimNameOfPart_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<NewFile>("claim");
+
+    for (const bool move : {false, true}) {
+        for (const EntryKind &entry : entryKinds) {
+            QTest::addRow("%s: %s", move ? "move" : "link", entry.row)
+                << move << QString::fromUtf8(entry.kind) << entry.claim;
+        }
+    }
+}
+
+void TestWholeFile::claimNameOfPart()
+{
+    QFETCH(bool, move);
+    QFETCH(QString, kind);
+    QFETCH(NewFile, claim);
+#if !defined(Q_OS_LINUX) && !defined(Q_OS_WIN)
+    if (move)
+        QSKIP("no move that refuses to replace on this system");
+#endif
     EntryInTheWay fixture(kind);
     const QString part = fixture.root.filePath(QStringLiteral("part"));
     QVERIFY(writeFile(part, "whole"));
     const QStringList before = entries(fixture.dir);
 
-    QCOMPARE(::linkNew(part, fixture.name), claim);
+    QCOMPARE(move ? ::moveNew(part, fixture.name) : ::linkNew(part, fixture.name), claim);
 
-    QCOMPARE(readAll(part), QByteArray("whole"));
+    const bool moved = move && claim == NewFile::Created;
+    QCOMPARE(QFileInfo::exists(part), !moved);
+    if (!moved)
+        QCOMPARE(readAll(part), QByteArray("whole"));
     if (claim == NewFile::Created) {
         QVERIFY(!QFileInfo(fixture.name).isSymLink());
         QCOMPARE(readAll(fixture.name), QByteArray("whole"));

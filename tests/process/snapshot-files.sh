@@ -2,17 +2,7 @@
 # The snapshot's file is whole or absent: under file-size limits, with entries in the way of its
 # names, and when snapshots race for one name. Rule for every run: exit 0 and one more whole file,
 # or exit 1 and no new file.
-source "$(dirname "$0")/review-lib.sh"
-snapshots() { printf 'VELMORA_demo_ver_%s.png\n' "$@"; }
-
-# expect_snapshots DIR FILES...: the folder holds exactly FILES (in name order), each snapshot a
-# whole PNG.
-expect_snapshots() {
-    local dir=$1
-    shift
-    expect_listing "$dir" "$(printf '%s\n' "$@")"
-    expect_whole "$dir" "$@"
-}
+source "$(dirname "$0")/snapshot-lib.sh"
 
 mkdir -p "$WORK/plain"
 review plain "$WORK/plain" -- --snapshot
@@ -56,42 +46,17 @@ for i in $(seq $together); do review "together-$i" "$WORK/together" -- --snapsho
 delay=5
 [ "${THORNVEIL_SANITIZED:-}" = 1 ] && delay=20
 mkdir -p "$WORK/race"
-# LeakSanitizer cannot stop a process that is already traced.
-(cd "$WORK/race" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout "$run_limit" \
-    strace -f -o "$WORK/race.strace" -P VELMORA_demo_ver_1.png -e trace=link,linkat,openat \
-    -e inject=link,linkat,openat:delay_enter=$((delay * 1000000)) "$THORNVEIL" --snapshot >"$WORK/race-first.log" 2>&1
-    echo $? >"$WORK/race-first.rc") &
+traced race-first "$WORK/race" -P VELMORA_demo_ver_1.png -e trace=link,linkat,openat \
+    -e inject=link,linkat,openat:delay_enter=$((delay * 1000000))
 review race-second "$WORK/race" -- --snapshot
 wait
 
-# held PID: the process has stood still in one system call for a second (strace holds it back)
-held() {
-    local before
-    before=$(cat "/proc/$1/syscall" 2>/dev/null) && [ "$(cut -d' ' -f3 "/proc/$1/stat")" = t ] || return 1
-    sleep 1
-    [ "$(cat "/proc/$1/syscall" 2>/dev/null)" = "$before" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat")" = t ]
-}
 # A run killed while it puts the picture under number 1 leaves no cut picture there: its claim of
 # the name, or any write to a file of that name, is held back and the run is killed meanwhile.
 mkdir -p "$WORK/killed"
-(cd "$WORK/killed" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec strace -f -o "$WORK/killed.strace" \
-    -P VELMORA_demo_ver_1.png -e trace=link,linkat,write -e inject=link,linkat,write:delay_enter=600000000 \
-    "$THORNVEIL" --snapshot >"$WORK/killed.log" 2>&1) &
-tracer=$!
-tracee=
-for _ in $(seq "$run_limit"); do
-    tracee=$(pgrep -P "$tracer") && held "$tracee" && break
-    tracee=
-    sleep 0.2
-done
-check "killed: the run was held while it put its picture under number 1" test -n "$tracee"
-# strace holds the killed run until strace itself goes.
-[ -z "$tracee" ] || kill -9 "$tracee"
-kill -9 "$tracer" 2>/dev/null
-wait "$tracer" 2>/dev/null
-[ -z "$tracee" ] || until_true "! kill -0 $tracee 2>/dev/null" 10
-check "killed: no picture under any number ($(ls "$WORK/killed"))" \
-    eval '! ls "$WORK/killed" | grep -q "^VELMORA_demo_ver_[0-9]*\.png$"'
+killed_when_held killed "$WORK/killed" VELMORA_demo_ver_1.png -e trace=link,linkat,write \
+    -e inject=link,linkat,write:delay_enter=600000000
+expect_no_snapshot killed "$WORK/killed"
 
 for row in "${limits[@]}"; do
     read -r name limit code <<<"$row"
@@ -122,8 +87,8 @@ expect_run_code race-second 0
 expect_snapshots "$WORK/race" $(snapshots 1 2)
 # The log holds only the held-back call, whole or split into "unfinished" and "resumed".
 race_met() {
-    grep -q 'link.*VELMORA_demo_ver_1.png' "$WORK/race.strace" && grep -q ' = -1 EEXIST .*(DELAYED)' "$WORK/race.strace" ||
-        { cat "$WORK/race.strace"; false; }
+    grep -q 'link.*VELMORA_demo_ver_1.png' "$WORK/race-first.strace" && grep -q ' = -1 EEXIST .*(DELAYED)' "$WORK/race-first.strace" ||
+        { cat "$WORK/race-first.strace"; false; }
 }
 check "race: the held-back claim of number 1 met the other run's file" race_met
 
