@@ -172,8 +172,14 @@ region_shot() {
     screenshot "$WORK/region-full.png"
     crop_window "$WORK/region-full.png" "$1" "$3" ${FORM[$2]}
 }
-# differing_pixels A B: how many pixels differ between two pictures of one size
-differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{print int($1)}'; }
+# differing_pixels A B: how many pixels differ between two pictures of one size; fails, printing
+# nothing, when they cannot be compared (compare exits 2 and says why)
+differing_pixels() {
+    local out
+    out=$(compare -metric AE "$1" "$2" null: 2>&1)
+    [ $? -le 1 ] && [[ $out =~ ^[0-9][0-9.e+]*$ ]] || { echo "  cannot compare: $out" >&2; return 1; }
+    awk '{print int($1)}' <<<"$out"
+}
 # rgba_dump IMG: one line "r g b a" per pixel, row by row
 rgba_dump() { convert "$1" -alpha on -depth 8 rgba:- | od -An -v -tu1 -w4; }
 # opaque_points SNAPSHOT: points on the opaque picture, away from every widget, to drag from

@@ -79,25 +79,32 @@ region_shot "$WIN" webView "$WORK/news-after.png"
 news_unchanged() {
     local d w h
     read -r _ _ w h <<<"${FORM[webView]}"
-    d=$(differing_pixels "$WORK/news-before.png" "$WORK/news-after.png")
+    d=$(differing_pixels "$WORK/news-before.png" "$WORK/news-after.png") || return 1
     echo "  news panel pixels changed: $d of $((w * h))"
     [ $((d * 50)) -lt $((w * h)) ]
 }
 check "the news page is unchanged after the link click" news_unchanged
 
 # 4. the update stops on "Bắt Đầu" and runs again on "Chạy Lại"
+# status_changes: 0 when the status area changed within a second, 1 when it stood still, 2 when the
+# two shots could not be compared
 status_changes() {
     region_shot "$WIN" statusArea "$WORK/status-1.png"
     sleep 1
     region_shot "$WIN" statusArea "$WORK/status-2.png"
     local d
-    d=$(differing_pixels "$WORK/status-1.png" "$WORK/status-2.png")
+    d=$(differing_pixels "$WORK/status-1.png" "$WORK/status-2.png") || return 2
     echo "  status area pixels changed in a second: $d"
     [ "$d" -gt 0 ]
 }
+status_stands_still() {
+    local code=0
+    status_changes || code=$?
+    [ "$code" -eq 1 ]
+}
 click_widget "$WIN" btnStartGame
 sleep 0.3
-check "after Bắt Đầu the status area stands still" eval '! status_changes'
+check "after Bắt Đầu the status area stands still" status_stands_still
 click_widget "$WIN" btnStartStop
 sleep 0.2
 check "after Chạy Lại the status area moves again" status_changes
