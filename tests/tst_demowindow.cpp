@@ -69,6 +69,7 @@ void TestDemoWindow::windowSettings()
     QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(m_window->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(!m_window->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowDoesNotAcceptFocus));
     QCOMPARE(m_window->windowOpacity(), 1.0);
     QVERIFY(!m_window->parent());
     QCOMPARE(m_window->metaObject(), &QMainWindow::staticMetaObject);

@@ -39,17 +39,17 @@ void TestMotionGeometry::glint_data()
 
     QTest::newRow("glint 0 at 0 s: bottom of its path, invisible") << 0 << 0.0 << false << QPointF(35.6, 440.1) << 0;
     QTest::newRow("glint 1 at 0 s: 69.69 rounds up to 70")
-        << 1 << 0.0 << false << QPointF(163.2 + 11 * std::sin(1.0) - 2.8, 383.1) << 70;
+        << 1 << 0.0 << false << QPointF(169.656180833, 383.1) << 70;
     QTest::newRow("glint 1 at 0 s on the right side")
-        << 1 << 0.0 << true << QPointF(700.8 + 11 * std::sin(1.0) - 2.8, 383.1) << 70;
+        << 1 << 0.0 << true << QPointF(707.256180833, 383.1) << 70;
     QTest::newRow("glint 5 at 0 s: 112.26 rounds down to 112")
-        << 5 << 0.0 << false << QPointF(336 + 11 * std::sin(5.0) - 2.8, 155.1) << 112;
+        << 5 << 0.0 << false << QPointF(322.651832979, 155.1) << 112;
     QTest::newRow("glint 10 at 0 s: 154.81 rounds up to 155")
-        << 10 << 0.0 << false << QPointF(307.2 + 11 * std::sin(10.0) - 2.8, 254.1) << 155;
+        << 10 << 0.0 << false << QPointF(298.415767780, 254.1) << 155;
     QTest::newRow("glint 16 at 10 s: phase exactly 0")
-        << 16 << 10.0 << false << QPointF(76.8 + 11 * std::sin(26.0) - 2.8, 440.1) << 0;
+        << 16 << 10.0 << false << QPointF(82.388142955, 440.1) << 0;
     QTest::newRow("glint 0 halfway up its path")
-        << 0 << 192.0 / 17.0 << false << QPointF(38.4 + 11 * std::sin(192.0 / 17.0) - 2.8, 248.1) << 155;
+        << 0 << 192.0 / 17.0 << false << QPointF(25.086574636, 248.1) << 155;
 }
 
 void TestMotionGeometry::glint()

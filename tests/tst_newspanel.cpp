@@ -83,14 +83,13 @@ void TestNewsPanel::userStyleSheet()
 
 void TestNewsPanel::applyNewsCss_data()
 {
-    QTest::addColumn<bool>("light");
-    QTest::newRow("light") << true;
-    QTest::newRow("dark") << false;
+    userStyleSheet_data();
 }
 
 void TestNewsPanel::applyNewsCss()
 {
     QFETCH(bool, light);
+    QFETCH(QByteArray, sheet);
 
     QWebView view;
     view.setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -104,7 +103,7 @@ void TestNewsPanel::applyNewsCss()
     }
     const QByteArray url = view.settings()->userStyleSheetUrl().toEncoded();
     QVERIFY2(url.startsWith(dataUrlPrefix), url.constData());
-    QCOMPARE(QByteArray::fromBase64(url.mid(dataUrlPrefix.size())), newsUserStyleSheet(light));
+    QCOMPARE(QByteArray::fromBase64(url.mid(dataUrlPrefix.size())), sheet);
 }
 
 void TestNewsPanel::shownPageIsTheLightPage()

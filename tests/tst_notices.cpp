@@ -24,11 +24,20 @@ QList<QWidget *> visibleTips()
     return tips;
 }
 
-// Half the anchor's width in from its left edge, 12 pixels above its top edge, on the screen.
+// Where each anchor's notice goes, in the window: half the anchor's width in from its left edge and
+// 12 pixels above its top edge, read off its rectangle (x y width height) in updater.ui.
+const QMap<QString, QPoint> noticePoints = {
+    {QStringLiteral("btnBatAuto"), QPoint(307, 492)},      // 243 504 128 32
+    {QStringLiteral("btnOpenAutoPK"), QPoint(160, 494)},   // 100 506 120 31
+    {QStringLiteral("btnStartGame"), QPoint(486, 484)},    // 386 496 200 49
+    {QStringLiteral("webView"), QPoint(645, 230)},         // 411 242 469 138
+    {QStringLiteral("lblTotalProcess"), QPoint(216, 478)}, // 190 490 52 12
+};
+
+// The notice point of a widget of the launcher window, on the screen; far off the screen for one not listed.
 QPoint expectedPoint(const QWidget *anchor)
 {
-    const QPoint topLeft = anchor->mapToGlobal(QPoint(0, 0));
-    return QPoint(topLeft.x() + anchor->width() / 2, topLeft.y() - 12);
+    return anchor->window()->mapToGlobal(noticePoints.value(anchor->objectName(), QPoint(-99999, -99999)));
 }
 
 // Qt draws a tip at a fixed offset from the point it is given; the offset is Qt's, the point ours.
@@ -64,8 +73,8 @@ void TestNotices::init()
 void TestNotices::noticePoint_data()
 {
     QTest::addColumn<QString>("anchor");
-    for (const char *name : {"btnBatAuto", "btnOpenAutoPK", "btnStartGame", "webView", "lblTotalProcess"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (auto it = noticePoints.cbegin(); it != noticePoints.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
 }
 
 void TestNotices::noticePoint()

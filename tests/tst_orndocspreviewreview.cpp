@@ -383,15 +383,16 @@ void TestOrndocsPreviewReview::wholeRun()
     QCOMPARE(report.value(QStringLiteral("background_animated")), QJsonValue(uniqueFrames > 1));
     QCOMPARE(report.value(QStringLiteral("window_icon")), QJsonValue(withIcon));
     QCOMPARE(report.size(), 10);
-    // The text facts, collected at the start, with the families in any order.
-    const QJsonObject facts = textFacts(&window);
-    for (const QString &key : facts.keys()) {
-        QVERIFY2(report.contains(key), qPrintable(key));
-        if (key == QLatin1String("font_families"))
-            QCOMPARE(stringSet(report.value(key)), stringSet(facts.value(key)));
-        else
-            QCOMPARE(report.value(key), facts.value(key));
-    }
+    // The text facts of the one button, collected at the start.
+    QCOMPARE(strings(report.value(QStringLiteral("visible_texts"))), QStringList{QStringLiteral("Chạy Lại")});
+    QCOMPARE(report.value(QStringLiteral("font_missing")), QJsonValue(QJsonArray()));
+    QCOMPARE(report.value(QStringLiteral("font_ok")), QJsonValue(true));
+    QCOMPARE(report.value(QStringLiteral("news_ok")), QJsonValue(false));
+    QCOMPARE(report.value(QStringLiteral("news_snippet")), QJsonValue(QString()));
+    // Which fonts draw it depends on the fonts installed; the families come in any order.
+    const QSet<QString> families = stringSet(report.value(QStringLiteral("font_families")));
+    QVERIFY(!families.isEmpty());
+    QCOMPARE(families, stringSet(textFacts(&window).value(QStringLiteral("font_families"))));
 
     QStringList expected;
     for (int k = 0; k < 24; ++k)

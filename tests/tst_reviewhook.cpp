@@ -38,6 +38,8 @@ void TestReviewHook::windowIsInvisibleAndFocusless()
     DemoWindow window;
     QCOMPARE(window.windowOpacity(), 0.0);
     QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
+    // The attribute alone does not keep a modal window from taking focus.
+    QVERIFY(window.windowFlags() & Qt::WindowDoesNotAcceptFocus);
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
 }
 
@@ -54,11 +56,19 @@ void TestReviewHook::reviewStartsAtFirstEventProcessing()
 
 void TestReviewHook::noReviewWhenWindowGoesFirst()
 {
+    // A folder not made yet: a review makes it as it starts, and writes its first frame there later.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    qputenv("ORNDOCS_REVIEW_OUTPUT", QFile::encodeName(root.filePath(QStringLiteral("review"))));
+
     auto *window = new DemoWindow;
-    QPointer<DemoWindow> guard(window);
     delete window;
     QCoreApplication::processEvents(); // the scheduled action must not run on a dead window
-    QVERIFY(!guard);
+    QTest::qWait(OrndocsPreviewReview::StartDelayMs + 2 * OrndocsPreviewReview::FrameIntervalMs);
+
+    qputenv("ORNDOCS_REVIEW_OUTPUT", QFile::encodeName(m_output.path()));
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
 }
 
 int main(int argc, char *argv[])

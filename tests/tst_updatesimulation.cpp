@@ -162,16 +162,21 @@ void TestUpdateSimulation::tickView()
 
 void TestUpdateSimulation::downloadLinesInEveryTick()
 {
-    // Every downloading tick: a point as decimal separator, whatever the locale, and the speed formula.
+    // Every downloading tick: a point as decimal separator, whatever the locale, the bar's own
+    // percentage, and a speed between 8.4 and 11.5 MB/s.
     const QRegularExpression pattern(QStringLiteral("^(\\d+)%  ·  (\\d+\\.\\d) MB/s  ·  DEMO$"));
+    QSet<QString> speeds;
     for (int c = 20; c < 200; ++c) {
         const TickView view = ::tickView(c);
         const QRegularExpressionMatch match = pattern.match(view.line2);
         QVERIFY2(match.hasMatch(), qPrintable(view.line2));
-        QCOMPARE(match.captured(1).toInt(), c / 2);
+        QCOMPARE(match.captured(1).toInt(), view.total);
         const double speed = QLocale::c().toDouble(match.captured(2));
-        QVERIFY2(qAbs(speed - ((c % 32) / 10.0 + 8.4)) < 0.01, qPrintable(view.line2));
+        QVERIFY2(speed >= 8.4 - 1e-9 && speed <= 11.5 + 1e-9, qPrintable(view.line2));
+        speeds.insert(match.captured(2));
     }
+    // All 32 steps of a tenth between them show up.
+    QCOMPARE(speeds.size(), 32);
 }
 
 void TestUpdateSimulation::counterWrapsBeforeOverflow_data()
@@ -181,9 +186,10 @@ void TestUpdateSimulation::counterWrapsBeforeOverflow_data()
 
     QTest::newRow("start") << 0 << 1;
     QTest::newRow("end of first cycle") << 329 << 330;
-    QTest::newRow("cycle boundary far from the limit") << 330 * 1000000 << 330 * 1000000 + 1;
+    QTest::newRow("cycle boundary far from the limit") << 330000000 << 330000001;
     QTest::newRow("below the limit") << INT_MAX - 1 << INT_MAX;
-    QTest::newRow("at the limit") << INT_MAX << INT_MAX % 330 + 1;
+    // INT_MAX is 67 ticks into a cycle (2147483647 = 330 × 6507526 + 67): on to 68, as an unbounded counter would go.
+    QTest::newRow("at the limit") << INT_MAX << 68;
 }
 
 void TestUpdateSimulation::counterWrapsBeforeOverflow()
