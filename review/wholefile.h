@@ -34,8 +34,8 @@ QString writePart(const QString &path, const QByteArray &bytes);
 NewFile linkNew(const QString &part, const QString &path);
 
 // Moves the whole file `part` to `path` in one step, only if no entry of any kind holds it: one
-// there is neither replaced nor followed, and `part` stays. Unsupported where the file system
-// cannot refuse to replace (and on systems other than Linux and Windows).
+// there is neither replaced nor followed. Unless it moved, `part` stays. Unsupported where the file
+// system cannot refuse to replace (and on systems other than Linux and Windows).
 NewFile moveNew(const QString &part, const QString &path);
 
 // Puts `bytes` under `path` all or nothing: written whole to a new file beside it, then renamed
