@@ -32,12 +32,25 @@ traced() {
         echo $? >"$WORK/$name.rc") &
 }
 
-# held PID: the process has stood still in one system call for a second (strace holds it back)
+# The numbers of the system calls the killed runs hold back, from the C library's headers; one this
+# machine lacks (link on arm64) becomes "-".
+read -r SYS_link SYS_linkat SYS_renameat2 SYS_write < <(printf '#include <sys/syscall.h>\n%s\n' \
+    'SYS_link SYS_linkat SYS_renameat2 SYS_write' | cpp -P | tail -1 | sed 's/SYS_[a-z0-9]*/-/g')
+
+# held PID DIR FILE: the process has stood still for a second, held by strace, in a call that puts
+# its picture under FILE in DIR: a link or rename once the picture is whole beside it, or a write to
+# FILE. A tracer that is merely slow (a loaded machine) can stop it anywhere else; that does not count.
 held() {
-    local before
-    before=$(cat "/proc/$1/syscall" 2>/dev/null) && [ "$(cut -d' ' -f3 "/proc/$1/stat")" = t ] || return 1
+    local pid=$1 dir=$2 file=$3 call nr fd
+    call=$(cat "/proc/$pid/syscall" 2>/dev/null) && [ "$(cut -d' ' -f3 "/proc/$pid/stat")" = t ] || return 1
+    read -r nr fd _ <<<"$call"
+    case $nr in
+    "$SYS_link" | "$SYS_linkat" | "$SYS_renameat2") compgen -G "$dir/VELMORA_demo_ver.png.*.part" >/dev/null || return 1 ;;
+    "$SYS_write") [ "$(readlink "/proc/$pid/fd/$((fd))")" = "$dir/$file" ] || return 1 ;;
+    *) return 1 ;;
+    esac
     sleep 1
-    [ "$(cat "/proc/$1/syscall" 2>/dev/null)" = "$before" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat")" = t ]
+    [ "$(cat "/proc/$pid/syscall" 2>/dev/null)" = "$call" ] && [ "$(cut -d' ' -f3 "/proc/$pid/stat")" = t ]
 }
 
 # started_traced NAME CWD STRACE-OPTIONS...: "--snapshot" under strace in the background, strace's
@@ -69,7 +82,7 @@ killed_when_held() {
     shift 3
     started_traced "$name" "$cwd" -P "$file" -P "$cwd/$file" "$@"
     for _ in $(seq "$hold_limit"); do
-        tracee=$(pgrep -P "$TRACER") && held "$tracee" && break
+        tracee=$(pgrep -P "$TRACER") && held "$tracee" "$cwd" "$file" && break
         tracee=
         sleep 0.2
     done
